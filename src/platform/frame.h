@@ -1,0 +1,34 @@
+// The frame loop. One frame, in this order:
+//   1. input       pointer and key events are handed to their targets
+//   2. update      Start (first time) and Update of every active component
+//   3. routines    calls by name that are due, then routines that are due
+//   4. late update LateUpdate of every active component (the tweens)
+//   5. layout      layout groups place their children
+//   6. draw        the draw list is built and handed to the backend
+//   7. end         a requested scene change happens; removed objects are freed
+// Components are visited in tree order: roots in order, each object before
+// its children, components in the order they were added. Objects created
+// during a pass join from the next pass on.
+#pragma once
+
+namespace tw {
+
+class DrawList;
+
+class Frame {
+public:
+    // Runs one frame that lasted `realDelta` seconds of real time.
+    static void Run(float realDelta);
+    // The draw list of the last frame.
+    static const DrawList& LastDrawList();
+    // A frame is "busy" when something will change without input: a routine
+    // waiting on time, a pending call or a running tween. Idle backends may
+    // sleep until the next event otherwise.
+    static bool Busy();
+    // Anything that keeps animating marks the frame busy (tweens, typing).
+    static void MarkBusy();
+    // Ends everything: scene, routines, time (tests, shutdown).
+    static void Reset();
+};
+
+}  // namespace tw
