@@ -1,0 +1,221 @@
+#include "platform/headless/driver.h"
+
+#include <cmath>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "platform/event_system.h"
+#include "platform/frame.h"
+#include "platform/headless/tree_dump.h"
+#include "platform/input.h"
+#include "platform/json.h"
+#include "platform/label.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace tw {
+
+namespace {
+
+constexpr float kFrameTime = 1 / 60.f;
+
+// The pointer the driver moves: the mouse.
+struct PointerState {
+    bool held = false;
+    Vec2 position;
+};
+PointerState pointer;
+
+std::string Trim(std::string s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    size_t e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+// Splits "cmd rest of line" in two.
+std::pair<std::string, std::string> SplitCommand(const std::string& line) {
+    size_t space = line.find_first_of(" \t");
+    if (space == std::string::npos) return {line, ""};
+    return {line.substr(0, space), Trim(line.substr(space + 1))};
+}
+
+Node* FindVisible(const std::string& path, std::string& why) {
+    if (path.empty()) {
+        why = "needs a path";
+        return nullptr;
+    }
+    Node* n = Node::FindInScene(path);
+    if (!n) {
+        why = "no object at " + path;
+        return nullptr;
+    }
+    if (!n->ActiveInHierarchy()) {
+        why = path + " is hidden (inactive)";
+        return nullptr;
+    }
+    return n;
+}
+
+// The centre of a visible object that the pointer would really reach.
+bool TargetPoint(const std::string& path, Vec2& point, std::string& why) {
+    Node* n = FindVisible(path, why);
+    if (!n) return false;
+    point = n->ScreenRect().Center();
+    Node* hit = EventSystem::Raycast(point);
+    if (!hit) {
+        why = path + " is not under the pointer (nothing to hit at its centre)";
+        return false;
+    }
+    if (!hit->IsDescendantOf(n)) {
+        why = path + " is covered by " + hit->Path();
+        return false;
+    }
+    return true;
+}
+
+Label* FindLabel(const std::string& path, std::string& why) {
+    Node* n = FindVisible(path, why);
+    if (!n) return nullptr;
+    if (auto* label = n->GetComponent<Label>()) return label;
+    auto below = n->GetComponentsInChildren<Label>();
+    if (below.empty()) why = "no label at or under " + path;
+    return below.empty() ? nullptr : below.front();
+}
+
+const std::map<std::string, Key>& KeyNames() {
+    static const std::map<std::string, Key> names = {
+        {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space},
+        {"Backspace", Key::Backspace}, {"Left", Key::Left}, {"Right", Key::Right},
+        {"Up", Key::Up}, {"Down", Key::Down}, {"F11", Key::F11}};
+    return names;
+}
+
+bool ParseCount(const std::string& text, double& value) {
+    std::istringstream in(text);
+    return static_cast<bool>(in >> value) && in.eof() && value >= 0;
+}
+
+}  // namespace
+
+int ScriptDriver::Run(std::istream& script) {
+    std::string raw;
+    for (int lineNo = 1; !quit_ && std::getline(script, raw); ++lineNo) {
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::string why;
+        if (!Execute(line, why)) {
+            err_ << "line " << lineNo << ": " << line << ": " << why << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptDriver::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame::Run(kFrameTime);
+}
+
+bool ScriptDriver::Execute(const std::string& line, std::string& why) {
+    auto [cmd, arg] = SplitCommand(line);
+    if (cmd == "quit") {
+        quit_ = true;
+        return true;
+    }
+    if (cmd == "frames" || cmd == "wait") {
+        double n;
+        if (!ParseCount(arg, n)) {
+            why = "expects a number that is not negative";
+            return false;
+        }
+        RunFrames(cmd == "frames" ? static_cast<int>(n) : static_cast<int>(std::ceil(n / kFrameTime - 1e-6)));
+        return true;
+    }
+    if (cmd == "tap" || cmd == "press") {
+        Vec2 at;
+        if (!TargetPoint(arg, at, why)) return false;
+        if (pointer.held) Input::PointerReleased(0, pointer.position);
+        pointer = {true, at};
+        Input::PointerMoved(0, at);
+        Input::PointerPressed(0, at);
+        RunFrames(1);
+        if (cmd == "tap") {
+            Input::PointerReleased(0, at);
+            pointer.held = false;
+            RunFrames(1);
+        }
+        return true;
+    }
+    if (cmd == "move") {
+        Node* n = FindVisible(arg, why);
+        if (!n) return false;
+        pointer.position = n->ScreenRect().Center();
+        Input::PointerMoved(0, pointer.position);
+        RunFrames(1);
+        return true;
+    }
+    if (cmd == "release") {
+        if (!pointer.held) {
+            why = "the pointer is not pressed";
+            return false;
+        }
+        Input::PointerReleased(0, pointer.position);
+        pointer.held = false;
+        RunFrames(1);
+        return true;
+    }
+    if (cmd == "key") {
+        auto it = KeyNames().find(arg);
+        if (it == KeyNames().end()) {
+            why = "unknown key (Escape, Enter, Space, Backspace, Left, Right, Up, Down, F11)";
+            return false;
+        }
+        Input::KeyPressed(it->second);
+        RunFrames(1);
+        Input::KeyReleased(it->second);
+        RunFrames(1);
+        return true;
+    }
+    if (cmd == "text") {
+        Label* label = FindLabel(arg, why);
+        if (!label) return false;
+        out_ << label->text << "\n";
+        return true;
+    }
+    if (cmd == "expect") {
+        auto [path, expected] = SplitCommand(arg);
+        Label* label = FindLabel(path, why);
+        if (!label) return false;
+        if (label->text != expected) {
+            why = "shows \"" + label->text + "\", expected \"" + expected + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "dump") {
+        if (arg.empty()) {
+            out_ << DumpScene().dump(2) << "\n";
+            return true;
+        }
+        Node* n = Node::FindInScene(arg);
+        if (!n) {
+            why = "no object at " + arg;
+            return false;
+        }
+        out_ << DumpNode(*n).dump(2) << "\n";
+        return true;
+    }
+    if (cmd == "scene") {
+        out_ << Scene::Name() << "\n";
+        return true;
+    }
+    if (cmd == "shot") {
+        why = "saving a frame as a picture needs the drawing backend, which this build lacks";
+        return false;
+    }
+    why = "unknown command (tap, press, move, release, key, frames, wait, text, expect, dump, scene, shot, quit)";
+    return false;
+}
+
+}  // namespace tw

@@ -1,0 +1,45 @@
+#include "platform/headless/tree_dump.h"
+
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/serialize.h"
+
+namespace tw {
+
+namespace {
+Json DumpComponent(Component& c) {
+    Json j;
+    j["type"] = c.Type().name;
+    j["enabled"] = c.Enabled();
+    c.Type().ForEachField([&](const FieldInfo& f) { j[f.name] = WriteField(c, f); });
+    return j;
+}
+}  // namespace
+
+Json DumpNode(Node& node) {
+    Json j;
+    j["name"] = node.Name();
+    j["active"] = node.ActiveSelf();
+    if (node.ActiveSelf() != node.ActiveInHierarchy()) j["activeInHierarchy"] = node.ActiveInHierarchy();
+    Rect r = node.ScreenRect();
+    j["rect"] = {r.x, r.y, r.width, r.height};
+    if (!node.Components().empty()) {
+        j["components"] = Json::array();
+        for (auto& c : node.Components()) j["components"].push_back(DumpComponent(*c));
+    }
+    if (node.ChildCount()) {
+        j["children"] = Json::array();
+        for (size_t i = 0; i < node.ChildCount(); ++i) j["children"].push_back(DumpNode(*node.Child(i)));
+    }
+    return j;
+}
+
+Json DumpScene() {
+    Json j;
+    j["scene"] = Scene::Name();
+    j["objects"] = Json::array();
+    for (auto& root : Scene::Roots()) j["objects"].push_back(DumpNode(*root));
+    return j;
+}
+
+}  // namespace tw
