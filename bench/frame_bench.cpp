@@ -2,6 +2,8 @@
 // 100 running tweens.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include "frontend/UTweenPosition.h"
 #include "platform/frame.h"
 #include "platform/graphic.h"
@@ -56,8 +58,11 @@ void BuildBusyScreen() {
 void BM_FrameOfThousandObjects(benchmark::State& state) {
     BuildBusyScreen();
     for (int i = 0; i < 10; ++i) Frame::Run(1 / 60.f);  // warm
+    uint64_t before = AllocationCount();
     for (auto _ : state) Frame::Run(1 / 60.f);
     state.counters["routines"] = RoutineScheduler::Count();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(AllocationCount() - before), benchmark::Counter::kAvgIterations);
     Frame::Reset();
 }
 BENCHMARK(BM_FrameOfThousandObjects)->Unit(benchmark::kMicrosecond);

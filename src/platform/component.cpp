@@ -5,7 +5,8 @@
 
 namespace tw {
 
-Component::Component(const Component& o) : enabled_(o.enabled_), pointerEvents_(o.pointerEvents_) {}
+Component::Component(const Component& o)
+    : enabled_(o.enabled_), pointerEvents_(o.pointerEvents_), roles_(o.roles_) {}
 
 Component::~Component() = default;
 

@@ -22,6 +22,16 @@ namespace tw {
 
 class Node;
 
+// What the engine's own passes look for on a component, so that drawing,
+// hit testing and layout can skip the others without asking their types.
+enum ComponentRole : unsigned {
+    RoleGraphic = 1u << 0,
+    RoleGroup = 1u << 1,
+    RoleCanvas = 1u << 2,
+    RoleClip = 1u << 3,
+    RoleLayout = 1u << 4,
+};
+
 class Component {
 public:
     Component() = default;
@@ -58,8 +68,10 @@ public:
     virtual void OnPointer(PointerEventKind, const PointerEvent&) {}
 
     Life* LifeRecord() const { return life_.Record(); }
+    unsigned Roles() const { return roles_; }
 
 protected:
+    explicit Component(unsigned roles) : roles_(roles) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -82,6 +94,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     unsigned pointerEvents_ = 0;
+    unsigned roles_ = 0;
     unsigned routineCount_ = 0;
     friend class RoutineScheduler;
 };

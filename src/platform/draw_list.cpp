@@ -1,6 +1,51 @@
-// Stand-in until the graphics land.
 #include "platform/draw_list.h"
 
+#include "platform/draw_order.h"
+#include "platform/graphic.h"
+#include "platform/node.h"
+
 namespace tw {
-void BuildDrawList(DrawList& out) { out.Clear(); }
+
+Color RunColor(const DrawCommand& command, const TextRun& run) {
+    if (!run.ownColor) return command.color;
+    Color c = run.color;
+    c.a *= command.color.a;
+    return c;
+}
+
+Color DrawList::FinalColor(Color color, float alpha, const DrawState& state) {
+    color.a *= alpha * state.alpha;
+    return color;
+}
+
+bool DrawList::Visible(Color color, float alpha, const DrawState& state) {
+    return FinalColor(color, alpha, state).a > 0;
+}
+
+DrawCommand& DrawList::Add(DrawCommand::Kind kind, const Node& node, const DrawState& state,
+                           Color color, float alpha) {
+    DrawCommand& c = commands.emplace_back();
+    c.kind = kind;
+    c.node = &node;
+    c.world = state.world;
+    c.local = state.local;
+    c.color = FinalColor(color, alpha, state);
+    c.clipped = state.clipped;
+    c.clip = state.clip;
+    return c;
+}
+
+void BuildDrawList(DrawList& out) {
+    out.Clear();
+    VisitInDrawOrder([&out](Node& node, const DrawState& state) {
+        // Roles, not type checks: this runs for every object on screen
+        // every frame.
+        if (!(node.ComponentRoles() & RoleGraphic)) return true;
+        for (auto& component : node.Components())
+            if (component->Enabled() && (component->Roles() & RoleGraphic))
+                static_cast<const Graphic&>(*component).Draw(out, state);
+        return true;
+    });
+}
+
 }  // namespace tw

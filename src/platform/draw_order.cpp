@@ -63,28 +63,33 @@ private:
     void Walk(Node& n, const DrawState& parent, bool layerRoot) {
         if (!n.ActiveSelf() || n.Removed()) return;
         DrawState s = parent;
-        for (auto& c : n.Components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+        const unsigned roles = n.ComponentRoles();
+        if (roles & RoleCanvas)
+            for (auto& c : n.Components()) {
+                if (!(c->Roles() & RoleCanvas)) continue;
+                auto* canvas = static_cast<Canvas*>(c.get());
                 if (!canvas->Enabled()) return;
                 if (canvas->overrideSorting && !layerRoot) {
                     layers_.push_back({&n, parent, canvas->sortingOrder, sequence_++});
                     return;
                 }
             }
-        }
         s.world = parent.world * n.LocalMatrix(parent.local);
         Vec2 size = n.SizeIn(parent.local);
         s.local = {-n.rect.pivot.x * size.x, -n.rect.pivot.y * size.y, size.x, size.y};
-        for (auto& c : n.Components()) {
-            if (!c->Enabled()) continue;
-            if (auto* g = dynamic_cast<Group*>(c.get())) {
-                s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
-                s.blocksRaycasts = (g->ignoreParentGroups || s.blocksRaycasts) && g->blocksRaycasts;
-                s.interactable = (g->ignoreParentGroups || s.interactable) && g->interactable;
-            } else if (dynamic_cast<Clip*>(c.get())) {
-                Rect mine = Bounds(s.world, s.local);
-                s.clip = s.clipped ? Intersect(s.clip, mine) : mine;
-                s.clipped = true;
+        if (roles & (RoleGroup | RoleClip)) {
+            for (auto& c : n.Components()) {
+                if (!c->Enabled()) continue;
+                if (c->Roles() & RoleGroup) {
+                    auto* g = static_cast<Group*>(c.get());
+                    s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
+                    s.blocksRaycasts = (g->ignoreParentGroups || s.blocksRaycasts) && g->blocksRaycasts;
+                    s.interactable = (g->ignoreParentGroups || s.interactable) && g->interactable;
+                } else if (c->Roles() & RoleClip) {
+                    Rect mine = Bounds(s.world, s.local);
+                    s.clip = s.clipped ? Intersect(s.clip, mine) : mine;
+                    s.clipped = true;
+                }
             }
         }
         if (!fn_(n, s)) return;

@@ -13,6 +13,7 @@ struct DrawState;
 class Graphic : public Component {
     TW_COMPONENT(Graphic)
 public:
+    Graphic() : Component(RoleGraphic) {}
     Color color{1, 1, 1, 1};
     // The renderer's own opacity, multiplied with color.a and the groups'.
     float alpha = 1;
@@ -32,6 +33,7 @@ public:
 class Group : public Component {
     TW_COMPONENT(Group)
 public:
+    Group() : Component(RoleGroup) {}
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -45,6 +47,7 @@ public:
 class Canvas : public Component {
     TW_COMPONENT(Canvas)
 public:
+    Canvas() : Component(RoleCanvas) {}
     bool overrideSorting = false;
     int sortingOrder = 0;
 };
@@ -52,6 +55,8 @@ public:
 // Cuts the drawing and the pointer of its subtree to its rectangle.
 class Clip : public Component {
     TW_COMPONENT(Clip)
+public:
+    Clip() : Component(RoleClip) {}
 };
 
 }  // namespace tw

@@ -242,6 +242,7 @@ std::unique_ptr<Node> Node::CopySubtree(CloneMap& map) const {
         if (!c->Type().clone) continue;  // types that cannot be copied are left out
         std::unique_ptr<Component> cc = c->Type().clone(*c);
         cc->node_ = copy.get();
+        copy->roles_ |= cc->roles_;
         map.components[c.get()] = cc.get();
         copy->components_.push_back(std::move(cc));
     }
@@ -286,6 +287,7 @@ Node* Node::AddDetachedChild(std::string name) {
 Component* Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    roles_ |= c->roles_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         c->awoken_ = true;
@@ -318,6 +320,8 @@ void Node::RemoveComponent(Component* component) {
     component->life_.End();
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    roles_ = 0;
+    for (auto& c : components_) roles_ |= c->roles_;
     Scene::BuryComponent(std::move(owned));
 }
 
@@ -357,6 +361,7 @@ static Vec2 PivotInParent(const Node& n, Rect parent) {
 
 Affine Node::LocalMatrix(Rect parentRect) const {
     Vec2 at = PivotInParent(*this, parentRect);
+    if (rect.localEulerAngles == Vec3{}) return {rect.localScale.x, 0, 0, rect.localScale.y, at.x, at.y};
     Quaternion q = Quaternion::Euler(rect.localEulerAngles);
     // The rotation seen from the front: its x and y axes projected on screen.
     Vec3 ax = q.Rotate({rect.localScale.x, 0, 0});

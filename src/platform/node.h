@@ -119,6 +119,8 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     Component* GetComponentOfType(const TypeInfo& type) const;
+    // The roles of all its components together (see ComponentRole).
+    unsigned ComponentRoles() const { return roles_; }
     void RemoveComponent(Component* component);
 
     // --- the rectangle ---
@@ -171,6 +173,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool removed_ = false;
+    unsigned roles_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -40,12 +40,26 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
     Ref(const Ref& o) { Acquire(o.target_, o.life_); }
+    Ref(Ref&& o) noexcept : target_(o.target_), life_(o.life_) {
+        o.target_ = nullptr;
+        o.life_ = nullptr;
+    }
     template <class U>
     Ref(const Ref<U>& o) { Acquire(o.target_, o.life_); }
     Ref& operator=(const Ref& o) {
         if (this != &o) {
             Release();
             Acquire(o.target_, o.life_);
+        }
+        return *this;
+    }
+    Ref& operator=(Ref&& o) noexcept {
+        if (this != &o) {
+            Release();
+            target_ = o.target_;
+            life_ = o.life_;
+            o.target_ = nullptr;
+            o.life_ = nullptr;
         }
         return *this;
     }
@@ -75,9 +89,10 @@ private:
         if (life_) ++life_->refs;
     }
     void Release() {
-        if (life_ && --life_->refs == 0) delete life_;
+        Life* life = life_;
         life_ = nullptr;
         target_ = nullptr;
+        if (life && --life->refs == 0) delete life;
     }
     T* target_ = nullptr;
     Life* life_ = nullptr;

@@ -1,0 +1,83 @@
+#include "frontend/UTweener.h"
+
+#include <iterator>
+#include <string>
+
+#include "platform/frame.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+TW_REGISTER(UTweener, tw::Component) {
+    type.Enum("loopType", &UTweener::loopType, {"Once", "Loop", "PingPong"});
+    type.Field("Curve", &UTweener::Curve);
+    type.Field("Duration", &UTweener::Duration);
+    type.Field("ignoreTimeScale", &UTweener::ignoreTimeScale);
+    type.Field("OnFinishedEvent", &UTweener::OnFinishedEvent);
+    type.Field("time", &UTweener::time);
+    type.Field("percent", &UTweener::percent);
+    type.Field("start", &UTweener::start);
+    type.Field("pingpong", &UTweener::pingpong);
+    type.Method("ReSetToStart", &UTweener::ReSetToStart);
+    type.Method("OnFinished", &UTweener::OnFinished);
+}
+
+namespace {
+// A zero or negative duration never runs; its percent stays finite so the
+// field never holds an infinity.
+float PercentOf(float duration) { return duration > 0 ? 1 / duration : 0; }
+}  // namespace
+
+void UTweener::ReSetToStart() {
+    time = 0;
+    start = Duration > 0;
+    percent = PercentOf(Duration);
+}
+
+void UTweener::OnFinished() { OnFinishedEvent.Invoke(); }
+
+void UTweener::Awake() {
+    myRectTransfrom = &GetNode().rect;
+    percent = PercentOf(Duration);
+    if (Duration <= 0) start = false;
+    if (static_cast<unsigned>(loopType) >= std::size(kSteps)) {
+        tw::Log::Error(Type().name + " on " + GetNode().Path() + ": loopType " +
+                       std::to_string(static_cast<int>(loopType)) +
+                       " is not Once, Loop or PingPong; playing it Once");
+        loopType = LoopType::Once;
+    }
+}
+
+void UTweener::LateUpdate() {
+    if (SpendsStartDelay()) {
+        tw::Frame::MarkBusy();
+        return;
+    }
+    if (!start) return;
+    tw::Frame::MarkBusy();
+    time += ignoreTimeScale ? tw::Time::UnscaledDeltaTime() : tw::Time::DeltaTime();
+    (this->*kSteps[static_cast<int>(loopType)])();
+}
+
+void UTweener::StepOnce() {
+    Apply(Curve.Evaluate(time * percent));
+    if (time > Duration) {
+        start = false;
+        ApplyEnd();
+        OnFinished();
+        SetEnabled(false);
+    }
+}
+
+void UTweener::StepLoop() {
+    Apply(Curve.Evaluate(time * percent));
+    if (time > Duration) time = 0;  // the overshoot is dropped, not carried
+}
+
+void UTweener::StepPingPong() {
+    float t = pingpong ? Duration - time : time;
+    Apply(Curve.Evaluate(t * percent));
+    if (time > Duration) {
+        time = 0;
+        pingpong = !pingpong;
+    }
+}

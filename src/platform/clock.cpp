@@ -1,0 +1,24 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+namespace tw {
+
+namespace {
+
+std::optional<LocalTime> fixed;
+
+}  // namespace
+
+LocalTime Clock::Now() {
+    if (fixed) return *fixed;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+void Clock::SetFixed(std::optional<LocalTime> time) { fixed = time; }
+
+}  // namespace tw

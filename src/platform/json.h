@@ -1,0 +1,18 @@
+// JSON values and a parser that reports errors instead of throwing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json_fwd.h"
+
+namespace tw {
+
+// Parses `text` into `out`. On failure returns false, leaves `out` null and
+// sets `error` to "line L, column C: <reason>" (columns count characters).
+// Never throws.
+bool ParseJson(std::string_view text, Json& out, std::string& error);
+
+}  // namespace tw
