@@ -22,11 +22,12 @@ bool DrawList::Visible(Color color, float alpha, const DrawState& state) {
     return FinalColor(color, alpha, state).a > 0;
 }
 
-DrawCommand& DrawList::Add(DrawCommand::Kind kind, const Node& node, const DrawState& state,
+DrawCommand& DrawList::Add(DrawCommand::Kind kind, const Graphic& graphic, const DrawState& state,
                            Color color, float alpha) {
     DrawCommand& c = commands.emplace_back();
     c.kind = kind;
-    c.node = &node;
+    c.node = &graphic.GetNode();
+    c.graphic = &graphic;
     c.world = state.world;
     c.local = state.local;
     c.color = FinalColor(color, alpha, state);

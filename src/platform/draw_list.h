@@ -25,10 +25,18 @@ namespace tw {
 class Node;
 struct DrawState;
 
+class Graphic;
+
 struct DrawCommand {
-    enum class Kind { Quad, Text };
+    // Quad: images. Text: labels. Cutout: a cover with a round hole. Cube:
+    // the faces of a turning cube. Blur: blurs everything drawn before it.
+    // Pointer: the game's own pointer image.
+    enum class Kind { Quad, Text, Cutout, Cube, Blur, Pointer };
     Kind kind = Kind::Quad;
     const Node* node = nullptr;
+    // The graphic that made the command; backends read the settings of the
+    // rarer kinds (cube faces, blur strength, text effects) from it.
+    const Graphic* graphic = nullptr;
     Affine world;        // local units to canvas units
     Rect local;          // the rectangle in local units
     Color color;         // final colour, opacity included
@@ -62,9 +70,9 @@ public:
     static Color FinalColor(Color color, float alpha, const DrawState& state);
     // Whether a graphic of that colour and alpha shows at all in `state`.
     static bool Visible(Color color, float alpha, const DrawState& state);
-    // Appends a command of `node` in `state`, with place, clip and final
+    // Appends a command of `graphic` in `state`, with place, clip and final
     // colour filled in; the caller fills in the rest.
-    DrawCommand& Add(DrawCommand::Kind kind, const Node& node, const DrawState& state, Color color,
+    DrawCommand& Add(DrawCommand::Kind kind, const Graphic& graphic, const DrawState& state, Color color,
                      float alpha);
 };
 

@@ -40,7 +40,7 @@ FillDraw FillOf(const Image& image) {
 void Image::Draw(DrawList& list, const DrawState& state) const {
     FillDraw fill = FillOf(*this);
     if (!list.Visible(color, alpha, state) || (fill.filled && fill.amount <= 0)) return;
-    DrawCommand& c = list.Add(DrawCommand::Kind::Quad, GetNode(), state, color, alpha);
+    DrawCommand& c = list.Add(DrawCommand::Kind::Quad, *this, state, color, alpha);
     c.picture = picture;
     c.fill = fill;
     c.cornerRadius = cornerRadius;

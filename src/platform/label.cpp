@@ -63,7 +63,7 @@ void Label::Draw(DrawList& list, const DrawState& state) const {
     const TextLayout& layout = LayoutIn(state.local);
     std::span<const TextRun> runs = ShownRuns();
     if (runs.empty()) return;
-    DrawCommand& c = list.Add(DrawCommand::Kind::Text, GetNode(), state, color, alpha);
+    DrawCommand& c = list.Add(DrawCommand::Kind::Text, *this, state, color, alpha);
     c.text = &layout;
     c.runs = runs;
     c.outline = OutlineOf(GetNode(), c.color.a);
