@@ -14,6 +14,10 @@ struct Life {
     bool alive = true;
 };
 
+// Drops one hold on `life`, freeing it with the last one. Kept out of line:
+// inlined, the compiler cannot see that two holds never free it twice.
+void DropLife(Life* life);
+
 class Lifetime {
 public:
     Lifetime() : life_(new Life{1, true}) {}
@@ -23,7 +27,7 @@ public:
     void End() {
         if (!life_) return;
         life_->alive = false;
-        if (--life_->refs == 0) delete life_;
+        DropLife(life_);
         life_ = nullptr;
     }
     bool Alive() const { return life_ && life_->alive; }
@@ -92,7 +96,7 @@ private:
         Life* life = life_;
         life_ = nullptr;
         target_ = nullptr;
-        if (life && --life->refs == 0) delete life;
+        if (life) DropLife(life);
     }
     T* target_ = nullptr;
     Life* life_ = nullptr;

@@ -1,0 +1,62 @@
+# The set-up shared by ./play and ./test; sourced, not run. It installs the
+# Debian packages the build needs (only those missing) and configures build/
+# with CMake and Ninja:   source tools/setup.sh; triword_setup [CMake options]
+
+TRIWORD_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TRIWORD_BUILD="$TRIWORD_ROOT/build"
+
+TRIWORD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
+  libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev
+  libgtest-dev libbenchmark-dev libssl-dev)
+# Installed only when fontconfig finds no font that covers Chinese.
+TRIWORD_CJK_FONT=fonts-wqy-microhei
+
+# Prints, one a line, the packages among "$@" that dpkg has not installed.
+triword_missing_packages() {
+  local package
+  for package in "$@"; do
+    if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]]; then
+      echo "$package"
+    fi
+  done
+}
+
+triword_has_cjk_font() {
+  command -v fc-list >/dev/null && [[ -n "$(fc-list :lang=zh 2>/dev/null)" ]]
+}
+
+triword_install_packages() {
+  local wanted=("${TRIWORD_PACKAGES[@]}") missing=() sudo=()
+  triword_has_cjk_font || wanted+=("$TRIWORD_CJK_FONT")
+  mapfile -t missing < <(triword_missing_packages "${wanted[@]}")
+  if (( ${#missing[@]} == 0 )); then return 0; fi
+
+  if ! command -v apt-get >/dev/null; then
+    echo "setup: missing ${missing[*]}, and there is no apt-get to install them" >&2
+    return 1
+  fi
+  if (( EUID != 0 )); then
+    if ! command -v sudo >/dev/null; then
+      echo "setup: missing ${missing[*]}; run as root or install sudo" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "setup: installing ${missing[*]}" >&2
+  # Standard input stays out of it: ./play may be reading a script from it.
+  "${sudo[@]}" apt-get update </dev/null
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" </dev/null
+}
+
+# Configures build/; Ninja is chosen when the folder is new (an existing
+# build keeps its generator and its cached options).
+triword_configure() {
+  local generator=()
+  [[ -f "$TRIWORD_BUILD/CMakeCache.txt" ]] || generator=(-G Ninja)
+  cmake -S "$TRIWORD_ROOT" -B "$TRIWORD_BUILD" "${generator[@]}" "$@"
+}
+
+triword_setup() {
+  triword_install_packages
+  triword_configure "$@"
+}
