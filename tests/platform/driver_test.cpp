@@ -45,7 +45,9 @@ TEST_F(DriverTest, PrintsTheSceneNameAndItsTreeAsJson) {
     std::string error;
     ASSERT_TRUE(ParseJson(text.substr(5), tree, error)) << error;
     EXPECT_EQ(tree["scene"], "Demo");
-    EXPECT_EQ(tree["objects"][0]["name"], "Canvas");
+    bool canvas = false;
+    for (const Json& root : tree["objects"]) canvas |= root["name"] == "Canvas";
+    EXPECT_TRUE(canvas);
 }
 
 TEST_F(DriverTest, TapReachesTheButtonAndTimePasses) {

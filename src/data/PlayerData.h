@@ -1,0 +1,103 @@
+// PlayerData: everything the game remembers between runs, one record kept
+// in the file Data/PlayerData.json of the private data folder: settings,
+// progress, the save of the level in progress, one-time flags and the mail
+// inbox. It is loaded once per run on first use (Create) and shared by every
+// scene; whoever changes it calls Save, which writes the whole record.
+//
+// The file is one compact JSON object, members in the order of the fields
+// below, for example a fresh record:
+//   {"language":"TraditionalChinese","music":true,...,"mails":[]}
+// Members missing from the file keep their new-record values; unknown
+// members are ignored.
+//
+// A record file that cannot be used (unreadable, empty, not JSON, a member
+// of the wrong type) is kept aside as Data/PlayerData.broken-<local
+// time>.json, reported, and a fresh record is used instead.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GlobalData.h"
+#include "data/MailData.h"
+
+class PlayerData {
+public:
+    // The file's base name.
+    static constexpr std::string_view pathName = "PlayerData";
+
+    // A name of Language; a record holding any other name reads as
+    // "TraditionalChinese".
+    std::string language = "TraditionalChinese";
+    bool music = true;
+    bool soundEffect = true;
+    // Highest unlocked level of series 1 in the old file format; read only
+    // by the migration.
+    int unlockLevel = 1;
+    // Element s-1: highest unlocked level of series s. At least SeriesCount
+    // long; a longer array from the file keeps its length.
+    std::vector<int> unLockLevel_new = std::vector<int>(GlobalData::SeriesCount, 1);
+    // The level save: series and level (-1 when there is none) and the
+    // comma-joined answer keys of the replies made so far.
+    int tempSeries = -1;
+    int tempLevel = -1;
+    std::string tempLevelData;
+    // Element s: bit set of the endings of story s reached. At least
+    // SeriesCount long.
+    std::vector<int> completeStory = std::vector<int>(GlobalData::SeriesCount, 0);
+    bool isShowAdsTip = false;
+    bool isSelectLanguage = false;
+    bool isShowBeginnerGuide = false;
+    // The record has been through the format migration.
+    bool isOldDataToNew = false;
+    // Newest first. A deque, so that a mail row may keep a pointer to its
+    // mail while new mails are put in front.
+    std::deque<MailData> mails;
+
+    // The shared record, read from the file (or made new, not yet written)
+    // on the first call of the run; later calls return the same record.
+    static PlayerData* Create();
+    // Forgets the shared record, so the next Create reads the file again as
+    // a new run would (tests).
+    static void Reset();
+    // Whether the record file exists.
+    static bool HasePlayerData();
+    // The format migration, run once at every start-up after Create (the
+    // start-up scene's InitSystem.OldPlayerDataToNewPlayerData calls it):
+    // an old-format record gets unLockLevel_new[0] from unlockLevel and its
+    // level save the series 1. Then a level save that names a series or a
+    // level the game does not have is cleared (see IsLevelSaveValid), and the
+    // record is saved.
+    static void OldPlayerDataToNewPlayerData();
+
+    // Writes the whole record so that the file is always either the old
+    // record or the new one, whole. False (logged) when it could not be
+    // written; the file keeps the previous record then.
+    bool Save() const;
+
+    // Level n of series s may be played: n <= unLockLevel_new[s-1], or
+    // DevelopMenu::OpenAllLevel. False for a series the record does not have.
+    bool IsLevelPlayable(int series, int level) const;
+    // A level end: clears the level save and, when `level` is the highest
+    // unlocked level of `series`, unlocks the next one. True when it did.
+    // Does not save.
+    bool FinishLevel(int series, int level);
+    // No level save: tempSeries = tempLevel = -1, tempLevelData = "".
+    void ClearLevelSave();
+    // Whether the level save is none (series and level -1) or names a
+    // series of the game (1 to SeriesCount) and a level that exists in the
+    // content (PD::HasLevel).
+    bool IsLevelSaveValid() const;
+
+    // The record's file text: compact JSON, members in field order.
+    std::string ToJson() const;
+    // Reads a record's file text into `out` (which keeps new-record values
+    // for missing members). False, with `problem` saying what is wrong,
+    // when the text is empty, not JSON, not an object, or holds a member
+    // of the wrong type or out of range.
+    static bool FromJson(std::string_view text, PlayerData& out, std::string& problem);
+
+    bool operator==(const PlayerData&) const = default;
+};

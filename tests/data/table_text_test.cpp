@@ -1,0 +1,175 @@
+// The text form of a content table: define lines, header, rows, cleaning,
+// the problems a broken file reports, and the written form.
+#include "data/TableText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFile = "Data/LevelData/Game_1_1.txt";
+
+DataTable Parse(std::string_view text, std::vector<std::string>* problemsOut = nullptr) {
+    std::vector<std::string> problems;
+    DataTable table = TableText::ParseTable(kFile, text, problems);
+    if (problemsOut) *problemsOut = problems;
+    else EXPECT_EQ(problems, std::vector<std::string>{}) << text;
+    return table;
+}
+
+DataTable Defines(std::string_view text) {
+    std::vector<std::string> problems;
+    return TableText::ParseDefines(kFile, text, problems);
+}
+
+std::vector<std::string> Keys(const DataTable& table) {
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : table) keys.push_back(key);
+    return keys;
+}
+
+std::vector<std::string> Columns(const DataRow& row) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : row) names.push_back(name);
+    return names;
+}
+
+TEST(TableTextTest, RowsKeepLineOrderAndColumnsHeaderOrder) {
+    DataTable table = Parse("Key\tTarget\tInitialOwnership\nZed\tReply_3\tTrue\nAbe\tReply_1\tFalse\n");
+    EXPECT_EQ(Keys(table), (std::vector<std::string>{"Zed", "Abe"}));
+    EXPECT_EQ(Columns(table.Get("Zed")), (std::vector<std::string>{"Key", "Target", "InitialOwnership"}));
+    EXPECT_EQ(table.Get("Zed").Get("Key"), "Zed");  // the row key is also the first column's cell
+    EXPECT_EQ(table.Get("Abe").Get("InitialOwnership"), "False");
+}
+
+TEST(TableTextTest, AFileWithoutDefineLinesStartsWithItsHeader) {
+    std::string text = "Key\tName\n1\tDoor\n";
+    EXPECT_TRUE(Defines(text).empty());
+    EXPECT_EQ(Parse(text).Get("1").Get("Name"), "Door");
+}
+
+TEST(TableTextTest, TheMarkerInAnyCaseAnywhereMakesADefineLine) {
+    std::string text = "x[DEFINE]y\tnote one\n[Define]\t  two \nKey\tName\n1\tDoor\n";
+    DataTable defines = Defines(text);
+    EXPECT_EQ(Keys(defines), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(defines.Get("0").Get("Key"), "x[DEFINE]y");
+    EXPECT_EQ(defines.Get("0").Get("Name"), "noteone");
+    EXPECT_EQ(defines.Get("1").Get("Name"), "two");
+    DataTable table = Parse(text);
+    EXPECT_EQ(Keys(table), std::vector<std::string>{"1"});
+}
+
+TEST(TableTextTest, DefineRowsAreKeyedByTheRawHeaderCells) {
+    DataTable defines = Defines("[define]\ta\tb\nKey\tItem 1\tLast\r\n");
+    EXPECT_EQ(Columns(defines.Get("0")), (std::vector<std::string>{"Key", "Item 1", "Last\r"}));
+}
+
+TEST(TableTextTest, HeaderNamesKeepLettersAndDigitsCellsLoseAllWhiteSpace) {
+    DataTable table = Parse("Key\tAction 1\r\n1\t I \r\n2\topen door\n");
+    EXPECT_EQ(Columns(table.Get("1")), (std::vector<std::string>{"Key", "Action1"}));
+    EXPECT_EQ(table.Get("1").Get("Action1"), "I");
+    EXPECT_EQ(table.Get("2").Get("Action1"), "opendoor");
+}
+
+TEST(TableTextTest, UnicodeSpacesGoAndOtherCharactersStay) {
+    // no-break space, ideographic space, a Chinese word, a broken byte
+    DataTable table = Parse("Key\tName\n1\t\xC2\xA0門\xE3\x80\x80口\xFF\n");
+    EXPECT_EQ(table.Get("1").Get("Name"), "門口\xFF");
+}
+
+TEST(TableTextTest, ExtraCellsAreDroppedAndBlankLinesSkipped) {
+    DataTable table = Parse("\xEF\xBB\xBFKey\tName\n1\tDoor\tspare\textra\n\n   \r\n2\tKey\n");
+    EXPECT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Columns(table.Get("1")), (std::vector<std::string>{"Key", "Name"}));
+    EXPECT_EQ(table.Get("2").Get("Name"), "Key");
+}
+
+struct ProblemCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> problems;
+    std::vector<std::string> rows;  // row keys kept
+};
+
+class TableProblemTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(TableProblemTest, IsReportedWithFileLineAndKeyAndTheParseGoesOn) {
+    const ProblemCase& c = GetParam();
+    EXPECT_EQ(TableText::Check(kFile, c.text), c.problems);
+    std::vector<std::string> tableProblems;
+    EXPECT_EQ(Keys(Parse(c.text, &tableProblems)), c.rows);
+}
+
+const std::string F = std::string(kFile) + ":";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableProblemTest,
+    testing::Values(
+        ProblemCase{"EmptyFile", "", {std::string(kFile) + ": the file is empty; the table has no rows"}, {}},
+        ProblemCase{"OnlyDefineLines",
+                    "[define]\ta\n",
+                    {std::string(kFile) + ": no header line, only define lines; the table has no rows"},
+                    {}},
+        ProblemCase{"BlankHeader",
+                    "\nKey\tName\n1\tDoor\n",
+                    {F + "1: the header line is blank; the table has no rows"},
+                    {}},
+        ProblemCase{"DuplicateColumn",
+                    "Key\tItem_1\tItem1\n1\tDoor\tWall\n",
+                    {F + "1: column \"Item1\" appears twice (header cells 2 and 3); the first is used"},
+                    {"1"}},
+        ProblemCase{"DuplicateRow",
+                    "Key\tName\n1\tDoor\n2\tBed\n1\tWall\n",
+                    {F + "4: row \"1\" appears twice (lines 2 and 4); the first is kept"},
+                    {"1", "2"}},
+        ProblemCase{"ShortRow",
+                    "Key\tName\tTarget\n1\tDoor\n",
+                    {F + "2: row \"1\" has 2 cells, the header has 3; the missing cells read \"\""},
+                    {"1"}},
+        ProblemCase{"RowWithoutKey",
+                    "Key\tName\n\tDoor\n2\tBed\n",
+                    {F + "2: a data line without a row key (its first cell is empty); it is skipped"},
+                    {"2"}},
+        ProblemCase{"LongDefineLine",
+                    "[define]\ta\tb\nKey\tName\n1\tDoor\n",
+                    {F + "1: define line \"0\" has 3 cells, the header has 2; the extra cells are dropped"},
+                    {"1"}},
+        ProblemCase{"DefineLineAfterTheHeader",
+                    "Key\tName\n1\tDoor\n[define]\tlate\n2\tBed\n",
+                    {F + "3: define line \"0\" stands after the header (line 1); it is not read as data"},
+                    {"1", "2"}}),
+    [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+TEST(TableTextTest, TheFirstOfTwoEqualRowsAndColumnsWins) {
+    std::vector<std::string> problems;
+    DataTable table = Parse("Key\tName\tName\n1\tDoor\tWall\n1\tBed\tBox\n", &problems);
+    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_EQ(table.size(), 1u);
+    EXPECT_EQ(Columns(table.Get("1")), (std::vector<std::string>{"Key", "Name"}));
+    EXPECT_EQ(table.Get("1").Get("Name"), "Door");
+}
+
+TEST(TableTextTest, AShortRowReadsEmptyCells) {
+    std::vector<std::string> problems;
+    DataTable table = Parse("Key\tName\tTarget\n1\tDoor\n", &problems);
+    EXPECT_EQ(Columns(table.Get("1")), (std::vector<std::string>{"Key", "Name", "Target"}));
+    EXPECT_EQ(table.Get("1").Get("Target"), "");
+}
+
+TEST(TableTextTest, WritingATableWithoutRowsWritesTheDefineLinesOnly) {
+    DataTable defines = Defines("[define]\tnote\nKey\tName\n");
+    EXPECT_EQ(TableText::Write(defines, DataTable()), "\xEF\xBB\xBF[define]\tnote\n");
+}
+
+TEST(TableTextTest, WritingRowsEndsWithoutALineBreakAndReadsBackTheSame) {
+    std::string text = "[define]\tnote\nKey\tName\n1\tDoor\n2\tBed\n";
+    DataTable table = Parse(text);
+    std::string written = TableText::Write(Defines(text), table);
+    EXPECT_EQ(written, "\xEF\xBB\xBF[define]\tnote\nKey\tName\n1\tDoor\n2\tBed");
+    EXPECT_EQ(Parse(written), table);
+    EXPECT_EQ(Defines(written), Defines(text));
+}
+
+}  // namespace
