@@ -1,0 +1,37 @@
+# The game's sounds are made at build time by a program of the project,
+# tools/soundgen, into ${CMAKE_BINARY_DIR}/sounds/Audio/<Name>.wav. The
+# content folder stays read-only data: a sound placed there
+# (content/Audio/<Name>.wav or .ogg) is found first and wins.
+
+set(TRIWORD_SOUND_DIR "${CMAKE_BINARY_DIR}/sounds")
+set(TRIWORD_SOUND_NAMES Game AnswerUp AnswerDown Key Answer_Error Answer_Correct ButtonCLick)
+
+file(GLOB SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
+add_executable(triword_soundgen ${SOUNDGEN_SOURCES})
+
+set(TRIWORD_SOUND_FILES ${TRIWORD_SOUND_NAMES})
+list(TRANSFORM TRIWORD_SOUND_FILES PREPEND "${TRIWORD_SOUND_DIR}/Audio/")
+list(TRANSFORM TRIWORD_SOUND_FILES APPEND ".wav")
+add_custom_command(
+  OUTPUT ${TRIWORD_SOUND_FILES}
+  COMMAND triword_soundgen "${TRIWORD_SOUND_DIR}/Audio"
+  DEPENDS triword_soundgen
+  COMMENT "Making the game's sounds in ${TRIWORD_SOUND_DIR}"
+  VERBATIM)
+add_custom_target(triword_sounds DEPENDS ${TRIWORD_SOUND_FILES})
+
+# The engine looks there after the content folder.
+target_compile_definitions(triword_platform PRIVATE TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}")
+add_dependencies(triword triword_sounds)
+
+# The tests read the sounds and run the generator; their target is made
+# after this file is included, so it is wired at the end of the directory.
+function(triword_sounds_for_tests)
+  if(TARGET triword_tests)
+    add_dependencies(triword_tests triword_sounds)
+    target_compile_definitions(triword_tests PRIVATE
+      TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}"
+      TRIWORD_SOUNDGEN="$<TARGET_FILE:triword_soundgen>")
+  endif()
+endfunction()
+cmake_language(DEFER CALL triword_sounds_for_tests)
