@@ -1,25 +1,78 @@
 // triword: the game's entry point.
+//
+//   triword [--headless [--script FILE|-]] [--content DIR] [--data DIR] [--font FILE]
+//           [--level S-L [--continue]] [--check]
 #include <iostream>
 
+#include "data/PlayerData.h"
+#include "engine/ContentCheck.h"
+#include "engine/LevelEntry.h"
 #include "platform/app.h"
+#include "platform/terms.h"
 
 #ifndef TRIWORD_CONTENT_DIR
 #define TRIWORD_CONTENT_DIR "content"
 #endif
 
+namespace {
+
+// The options the game reads itself, beyond the engine's.
+struct GameOptions {
+    bool check = false;
+    bool continueSave = false;
+    int series = 0, level = 0;  // --level: straight into that level
+};
+
+bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--check") {
+            out.check = true;
+        } else if (arg == "--continue") {
+            out.continueSave = true;
+        } else if (arg == "--level") {
+            if (i + 1 >= args.size() || !ParseLevelOption(args[++i], out.series, out.level)) {
+                error = "--level needs a level as SERIES-LEVEL, for example --level 1-1";
+                return false;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (out.continueSave && out.level == 0) {
+        error = "--continue goes with --level S-L";
+        return false;
+    }
+    return true;
+}
+
+// Loads (and brings up to date) the player's record and shows the game in
+// the record's language.
+void LoadRecord() {
+    PlayerData::OldPlayerDataToNewPlayerData();
+    tw::Terms::SetLanguage(PlayerData::Create()->language);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     tw::Options options;
+    GameOptions game;
     std::string error;
-    if (!tw::ParseOptions(argc, argv, options, error)) {
+    if (!tw::ParseOptions(argc, argv, options, error) || !ParseGameOptions(options.rest, game, error)) {
         std::cerr << "triword: " << error << "\n";
         return 2;
     }
-    for (const std::string& unknown : options.rest) {
-        std::cerr << "triword: unknown option " << unknown << "\n";
-        return 2;
-    }
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
+    if (game.check) return CheckContent(std::cout) ? 0 : 1;
+
+    LoadRecord();
     // Until the start-up scene exists, the game opens on the demo scene.
-    const std::string firstScene = "Demo";
+    std::string firstScene = "Demo";
+    if (game.level != 0) {
+        SetCurrentLevel(game.series, game.level, game.continueSave);
+        firstScene = kLevelSceneName;
+    }
     return options.headless ? tw::RunHeadless(options, firstScene) : tw::RunWindow(options, firstScene);
 }

@@ -1,0 +1,143 @@
+#include "engine/ContentCheck.h"
+
+#include <ostream>
+#include <regex>
+#include <set>
+
+#include "data/TableText.h"
+#include "engine/LevelCheck.h"
+#include "engine/LevelTables.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/scene_loader.h"
+#include "platform/templates.h"
+#include "platform/terms.h"
+
+namespace {
+
+const char* const kLanguages[] = {"English", "TraditionalChinese", "SimplifiedChinese"};
+
+struct LevelId {
+    int series, level;
+    bool operator<(const LevelId& o) const { return series != o.series ? series < o.series : level < o.level; }
+};
+
+// Every level that has an answer table: Data/LevelData/Game_<s>_<l>.txt.
+std::set<LevelId> FindLevels() {
+    static const std::regex answers(R"(Data/LevelData/Game_([0-9]+)_([0-9]+)\.txt)");
+    std::set<LevelId> levels;
+    for (const std::string& file : tw::Files::ListContent("Data/LevelData", ".txt")) {
+        std::smatch m;
+        if (std::regex_match(file, m, answers)) levels.insert({std::stoi(m[1]), std::stoi(m[2])});
+    }
+    return levels;
+}
+
+// The table as the game reads it; missing when the file cannot be read
+// (CheckLevelTables reports that).
+bool ReadTable(const std::string& name, DataTable& out) {
+    std::string text;
+    if (!tw::Files::ReadContent(LevelTables::TableFile(name), text)) return false;
+    std::vector<std::string> ignored;  // reported by CheckLevelTables
+    out = TableText::ParseTable(LevelTables::TableFile(name), text, ignored);
+    return true;
+}
+
+class TermCheck {
+public:
+    explicit TermCheck(std::vector<std::string>& problems) : problems_(problems) {}
+    // A term `key` that `file` needs, for the reason `why`.
+    void Need(const std::string& file, const std::string& key, const std::string& why) {
+        if (!checked_.insert(key).second) return;
+        std::string missing;
+        for (const char* language : kLanguages)
+            if (!tw::Terms::HasIn(key, language)) missing += missing.empty() ? language : std::string(", ") + language;
+        if (!missing.empty()) problems_.push_back(file + ": " + key + ": no term (" + why + ") in " + missing);
+    }
+
+private:
+    std::vector<std::string>& problems_;
+    std::set<std::string> checked_;
+};
+
+void CheckLevelTerms(LevelId id, TermCheck& terms) {
+    const std::string prefix = LevelTables::TermPrefix(id.series, id.level);
+    const std::string answerName = LevelTables::AnswerTableName(id.series, id.level);
+    const std::string itemName = LevelTables::ItemTableName(id.series, id.level);
+    const std::string tipName = LevelTables::TipTableName(id.series, id.level);
+    const std::string answerFile = LevelTables::TableFile(answerName);
+    terms.Need(answerFile, prefix + "Title", "the level's title");
+    terms.Need(answerFile, prefix + "StartText", "the level's start text");
+
+    DataTable answers, items, tips;
+    if (ReadTable(answerName, answers)) {
+        LevelTables::AnswerTable table = LevelTables::BuildAnswerTable(answers, answerName);
+        for (const auto& [key, outcome] : table.outcomes) {
+            terms.Need(answerFile, prefix + key + "_ResultText1", "the answer's first text");
+            terms.Need(answerFile, prefix + key + "_ResultText2", "the answer's repeat text");
+        }
+    }
+    if (ReadTable(itemName, items))
+        for (const auto& [card, row] : items) terms.Need(LevelTables::TableFile(itemName), card, "the card's label");
+    if (ReadTable(tipName, tips))
+        for (const auto& [number, row] : tips)
+            terms.Need(LevelTables::TableFile(tipName), prefix + "GameTip_" + row.Get("Name"), "the hint's text");
+}
+
+// Trigger events whose template exists but does not load.
+void CheckEventTemplates(LevelId id, std::vector<std::string>& problems) {
+    const std::string answerName = LevelTables::AnswerTableName(id.series, id.level);
+    DataTable answers;
+    if (!ReadTable(answerName, answers)) return;
+    std::set<std::string> seen;
+    for (const auto& [key, row] : answers) {
+        const std::string event = row.Get("TriggerEvent");
+        if (LevelTables::IsNone(event) || !seen.insert(event).second) continue;
+        std::string path = LevelTables::FindEventTemplate(event, id.series, id.level);
+        if (path.empty()) continue;  // a missing template is a table problem
+        for (const std::string& error : tw::Templates::Check(path)) problems.push_back(error);
+    }
+}
+
+// Resource path of a content file: "Templates/A/B.json" -> "Templates/A/B".
+std::string WithoutEnding(const std::string& file) { return file.substr(0, file.size() - 5); }
+
+void CheckScenesAndTemplates(std::vector<std::string>& problems) {
+    for (const std::string& file : tw::Files::ListContent("Scenes", ".json")) {
+        std::string name = WithoutEnding(file).substr(std::string("Scenes/").size());
+        for (const std::string& error : tw::CheckScene(name)) problems.push_back(error);
+    }
+    for (const std::string& file : tw::Files::ListContent("Templates", ".json"))
+        for (const std::string& error : tw::Templates::Check(WithoutEnding(file))) problems.push_back(error);
+}
+
+// The term tables' own problems, as loading them logs them.
+void CheckTermTables(std::vector<std::string>& problems) {
+    tw::LogCapture capture;
+    tw::Terms::LoadAll();
+    for (const tw::LogLine& line : capture.Lines())
+        if (line.level == tw::LogLevel::Error) problems.push_back(line.text);
+}
+
+}  // namespace
+
+std::vector<std::string> FindContentProblems() {
+    std::vector<std::string> problems;
+    CheckTermTables(problems);
+    TermCheck terms(problems);
+    for (LevelId id : FindLevels()) {
+        for (const std::string& p : CheckLevelTables(id.series, id.level)) problems.push_back(p);
+        CheckLevelTerms(id, terms);
+        CheckEventTemplates(id, problems);
+    }
+    CheckScenesAndTemplates(problems);
+    return problems;
+}
+
+bool CheckContent(std::ostream& out) {
+    std::vector<std::string> problems = FindContentProblems();
+    for (const std::string& p : problems) out << p << "\n";
+    out << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
+        << tw::Files::ContentFolder().string() << "\n";
+    return problems.empty();
+}
