@@ -1,0 +1,116 @@
+// The level hub's registration and the level start (see GameSystem.h for
+// where the other operations live).
+#include "engine/GameSystem.h"
+
+#include "data/GameData.h"
+#include "data/PD.h"
+#include "data/PlayerData.h"
+#include "engine/Audio.h"
+#include "engine/GameTipSystem.h"
+#include "engine/LevelTables.h"
+#include "frontend/UTweenAlpha.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/terms.h"
+
+TW_REGISTER(GameSystem, tw::Component) {
+    type.Field("answerPref", &GameSystem::answerPref);
+    type.Field("AnswerGroupTransform", &GameSystem::AnswerGroupTransform);
+    type.Field("hideAreaTransform", &GameSystem::hideAreaTransform);
+    type.Field("CanvasTransform", &GameSystem::CanvasTransform);
+    type.Field("replysObj", &GameSystem::replysObj);
+    type.Field("resultText", &GameSystem::resultText);
+    type.Field("maskGroup", &GameSystem::maskGroup);
+    type.Field("titleText", &GameSystem::titleText);
+    type.Field("startGuideBtn", &GameSystem::startGuideBtn);
+    type.Field("gameTipSystem", &GameSystem::gameTipSystem);
+    type.Field("startBlack", &GameSystem::startBlack);
+    type.Field("preReplyAnswer", &GameSystem::preReplyAnswer);
+    type.Field("backToMenuScene", &GameSystem::backToMenuScene);
+    type.Field("replys", &GameSystem::replys);
+    type.Method("SortAnswerGroup", &GameSystem::SortAnswerGroup);
+    type.Method("ReplyTheAnswer", &GameSystem::ReplyTheAnswer);
+    type.Method("ChangeResultText", &GameSystem::ChangeResultText);
+    type.Method("ChangeResultText_TextString", &GameSystem::ChangeResultText_TextString);
+    type.Method("OnFinishResultText", &GameSystem::OnFinishResultText);
+    type.Method("MaskGroupFadeOut", &GameSystem::MaskGroupFadeOut);
+    type.Method("OnBackToMenu", &GameSystem::OnBackToMenu);
+    type.Method("OnOpenGameTip", &GameSystem::OnOpenGameTip);
+    type.Method("OnCloseGameTip", &GameSystem::OnCloseGameTip);
+}
+
+void GameSystem::Awake() {
+    replys.assign(3, "");
+    // The slot index is the slot's place in replysObj; the scene must give
+    // the three slots in tag order.
+    if (replysObj.size() != replys.size())
+        tw::Log::Error("GameSystem on " + GetNode().Path() + ": replysObj has " + std::to_string(replysObj.size()) +
+                       " slots, not 3");
+    for (size_t i = 0; i < replysObj.size(); ++i)
+        if (!replysObj[i] || replysObj[i]->GetReplyNumber() != static_cast<int>(i))
+            tw::Log::Error("GameSystem on " + GetNode().Path() + ": replysObj[" + std::to_string(i) +
+                           "] is not the slot Reply_" + std::to_string(i + 1));
+}
+
+void GameSystem::Start() { StartRoutine(IE_StartLevel()); }
+
+tw::Routine GameSystem::IE_StartLevel() {
+    if (startBlack) startBlack->SetActive(true);
+    while (!PD::isLoadComplete) co_await tw::WaitSeconds{0.1f};
+    if (startBlack) startBlack->SetActive(false);
+    if (gameTipSystem) {
+        gameTipSystem->Init(this);
+        gameTipSystem->Close();
+    }
+    CreatePlayerData();
+    CreateInitialAnswerObj();
+    CreateAnswerData();
+    SetGameTitle();
+    SetMusicAndSound();
+    // The level tutorial is not offered yet, so its button stays hidden.
+    if (startGuideBtn) startGuideBtn->SetActive(false);
+    if (GameData::isNewGame) {
+        ClearTempLevelData();
+        MaskGroupActive(true);
+        Invoke("SortAnswerGroup", 0.01f);
+        co_await IE_SetStartGameText();
+    } else {
+        LoadGame();
+        MaskGroupActive(true);
+    }
+    MaskGroupFadeOut();
+    co_await tw::WaitSeconds{1.5f};
+    MaskGroupActive(false);
+    levelReady_ = true;
+}
+
+void GameSystem::CreatePlayerData() { playerData = PlayerData::Create(); }
+
+PlayerData& GameSystem::Record() {
+    if (!playerData) CreatePlayerData();
+    return *playerData;
+}
+
+void GameSystem::SetGameTitle() {
+    if (titleText) titleText->text = tw::Terms::Get(LevelTables::CurrentTermPrefix() + "Title");
+}
+
+void GameSystem::SetMusicAndSound() {
+    Audio::SetMusicActive(Record().music);
+    Audio::SetSoundEffectActive(Record().soundEffect);
+}
+
+void GameSystem::MaskGroupActive(bool p_active) {
+    if (maskGroup) maskGroup->SetActive(p_active);
+}
+
+void GameSystem::MaskGroupFadeOut() {
+    if (!maskGroup) return;
+    for (UTweenAlpha* tween : maskGroup->GetComponentsInChildren<UTweenAlpha>(true)) tween->SetEnabled(true);
+}
+
+void GameSystem::OnBackToMenu() {
+    Audio::EffectPlay(SoundEffect::ButtonCLick, false);
+    tw::Scene::Load(backToMenuScene);
+}

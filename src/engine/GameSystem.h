@@ -1,0 +1,186 @@
+// GameSystem: the level hub. It holds the level's answer table, the word
+// cards and the three reply slots, judges a reply when all three slots are
+// filled and runs its outcome (result text, cards taken and given, the
+// level save, an event opened over the level). Events answer back only
+// through it: ReplyTheAnswer, ChangeResultText, the level variables and
+// HasItem. It also starts the level (new or continued) and leaves it.
+//
+// The operations are spread over files by topic: GameSystemReply.cpp
+// (answer table and judging), GameSystemCards.cpp (cards and slots),
+// GameSystemItems.cpp (items, level variables, level save),
+// GameSystemText.cpp (result text and hints), GameSystem.cpp (level start).
+//
+// Several outcome routines may run side by side; they share the card list
+// and read it afresh at every step.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Answer.h"
+#include "engine/Reply.h"
+#include "engine/ResultText.h"
+#include "platform/component.h"
+#include "platform/label.h"
+#include "platform/ref.h"
+
+class GameTipSystem;
+class PlayerData;
+
+class GameSystem : public tw::Component {
+    TW_COMPONENT(GameSystem)
+public:
+    // The seven "_"-separated fields of an outcome text.
+    enum class AnswerType : int { Item1, Item2, Item3, Item4, DelteItem1, DelteItem2, TriggerEvent };
+
+    // One level variable; an unset variable reads "".
+    struct EventDataClass {
+        std::string eventName;
+        std::string eventValue;
+    };
+
+    // --- configured in the level scene ---
+    std::string answerPref = "Templates/Game/Answer";  // the card template
+    tw::Ref<tw::Node> AnswerGroupTransform;  // the laid-out card group
+    tw::Ref<tw::Node> hideAreaTransform;     // never shown; cards there are still held
+    tw::Ref<tw::Node> CanvasTransform;       // the level screen's root; events go under it
+    std::vector<tw::Ref<Reply>> replysObj;   // the three slots, "Reply_1" to "Reply_3"
+    tw::Ref<ResultText> resultText;
+    tw::Ref<tw::Node> maskGroup;   // cover whose children fade out by alpha tweens
+    tw::Ref<tw::Label> titleText;
+    tw::Ref<tw::Node> startGuideBtn;  // the tutorial button
+    tw::Ref<GameTipSystem> gameTipSystem;
+    tw::Ref<tw::Node> startBlack;  // black cover shown until the tables are loaded
+    // The previous reply before the first one of the level.
+    std::string preReplyAnswer;
+    // Where the menu button leads.
+    std::string backToMenuScene = "Demo";
+
+    // --- the level's state ---
+    // The card key in each slot; "" is empty.
+    std::vector<std::string> replys = std::vector<std::string>(3);
+
+    // === answer table and judging ===
+    // Builds answerData from the level's answer table; the first of two
+    // rows with the same three actions wins.
+    void CreateAnswerData();
+    // Some slot whose tag is in p_target is empty.
+    bool IsTargetReplyIsEmpty(const std::vector<std::string>& p_target) const;
+    // A card wants a slot: the lowest free slot it may go to gets a copy of
+    // it and its key.
+    void OnPutAnswerToEmptyEvent(const std::string& p_replyItemKey, const std::vector<std::string>& p_target,
+                                 Answer& p_answer);
+    // Slot p_replyNumber now holds p_replyItemKey; judges when all three are filled.
+    void OnPutAnswerEvent(int p_replyNumber, const std::string& p_replyItemKey);
+    bool IsAllReplyNotEmpty() const;
+    // Runs the outcome of an answer key as a routine of the hub, as if the
+    // player had formed it (events answer this way). A key missing from
+    // the answer table is reported and does nothing.
+    void ReplyTheAnswer(const std::string& p_replyData);
+    // This answer's outcome already ran in the level.
+    bool IsGetItem(const std::string& p_replyData) const;
+    const std::string& GetPreReplyAnswer() const { return preReplyAnswer; }
+    const std::map<std::string, std::string>& GetAnswerData() const { return answerData; }
+
+    // === cards and slots ===
+    // Routine: makes the card for a key (at once), then fades it in when asked.
+    tw::Routine IE_CreateAnswerObj(std::string p_itemKey, bool p_CreateEffect);
+    // The word p_answerStr left its slot.
+    void OnClearAnswerEvent(const std::string& p_answerStr);
+    // Orders the card group: verbs first, then the others, each in creation order.
+    void SortAnswerGroup();
+    // Every card held, hidden ones included, in creation order.
+    const std::vector<tw::Ref<Answer>>& GetAnswerList() const { return answerList; }
+    tw::Node* GetHideAreaTransform() const { return hideAreaTransform.Get(); }
+    tw::Node* GetAnswerGroupTransform() const { return AnswerGroupTransform.Get(); }
+    // Tutorial look-ups: the last matching card's index, -1 when none.
+    int GetVerbIndex() const;
+    int GetIIndex() const;
+    int GetOtherIndex(int p_IIndex, int p_verbIndex) const;
+
+    // === items, level variables, level save ===
+    // Gives the cards the level starts with, in item table order.
+    void CreateInitialAnswerObj();
+    // A card with this key is held (hidden cards count).
+    bool HasItem(const std::string& p_itemKey) const;
+    // Routine: gives the cards of outcome fields 0-3.
+    tw::Routine GetItem(std::vector<std::string> p_items);
+    // Routine: takes the cards of outcome fields 4-5.
+    tw::Routine DeleteItem(std::vector<std::string> p_items);
+    // Routine: takes every card with this key, one after the other.
+    tw::Routine DeleteItem(std::string p_deleteItemKey);
+    void SetEventData(const std::string& p_eventName, const std::string& p_eventValue);
+    std::string GetEventData(const std::string& p_eventName) const;
+    const std::vector<EventDataClass>& GetEventDataList() const { return eventData; }
+    // Routine: opens the event of outcome field 6 and ends a frame later.
+    tw::Routine ShowTriggerEvent(std::vector<std::string> p_TriggerEventKey, bool p_isLoadGame);
+    tw::Node* GetCanvasTransform() const { return CanvasTransform.Get(); }
+    // Appends a finished reply to the level save and writes the record.
+    void SaveTempLevelData(const std::string& p_replyData);
+    // Empties the level save and writes the record.
+    void ClearTempLevelData();
+    // Replays the level save silently: deletions, first-time gains and
+    // events (with isLoadGame) of every saved reply, in order.
+    void LoadGame();
+
+    // === result text ===
+    // Types the term's text as a routine of the hub; returns at once.
+    void ChangeResultText(const std::string& p_textKey);
+    void ChangeResultText_TextString(const std::string& p_string);
+    // The skip control: finishes the typing at once.
+    void OnFinishResultText();
+    // Routine: types the level's start text and waits for it.
+    tw::Routine IE_SetStartGameText();
+
+    // === level start and the way out ===
+    void CreatePlayerData();
+    void SetGameTitle();
+    void SetMusicAndSound();
+    void MaskGroupActive(bool p_active);
+    // Switches on every alpha tween among the cover's children.
+    void MaskGroupFadeOut();
+    // The menu button: leaves the level, keeping its save.
+    void OnBackToMenu();
+    // The level start has set everything up and the player may play.
+    bool IsLevelReady() const { return levelReady_; }
+
+    // === hints ===
+    void OnOpenGameTip();
+    void OnCloseGameTip();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    tw::Routine IE_StartLevel();
+    tw::Routine IE_ReplyTheAnswer(std::string p_replyData);
+    tw::Routine IE_ShowCantDo();
+    // The outcome fields of an answer key, or false (reported, naming the
+    // key as `role`) when the key is unknown or its outcome is malformed.
+    bool OutcomeOf(const std::string& p_replyData, std::vector<std::string>& fields, const char* role) const;
+    // The player record, fetched on first use.
+    PlayerData& Record();
+    // Sets a card (or a slot copy) up with the hub's containers and callbacks.
+    void InitCard(Answer& card, const std::string& key, const std::string& target);
+    // Shows a copy of the card in slot `index`.
+    void ShowCopyInReply(Answer& card, int index);
+    // Removes the copy shown in a slot for this key (the first slot that has one).
+    void RemoveCopyInReply(const std::string& key);
+    // The fade times the closing waits of GetItem and DeleteItem use: the
+    // first held card's, else those of the last card made (all cards come
+    // from one template).
+    float DeleteEffectTime() const;
+    float CreateEffectTime() const;
+
+    std::map<std::string, std::string> answerData;  // answer key -> outcome text
+    std::set<std::string> getItemData;              // answer keys whose outcome ran
+    std::vector<tw::Ref<Answer>> answerList;
+    std::vector<EventDataClass> eventData;
+    PlayerData* playerData = nullptr;
+    float templateDeleteTime_ = 0.5f;
+    float templateCreateTime_ = 0.5f;
+    bool levelReady_ = false;
+};

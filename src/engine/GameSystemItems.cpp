@@ -1,0 +1,196 @@
+// The level hub: cards given and taken by outcomes, the level variables,
+// the events outcomes open, and the level save with its replay.
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "engine/GameSystem.h"
+#include "engine/LevelTables.h"
+#include "events/EventBase.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/templates.h"
+
+namespace {
+using Field = GameSystem::AnswerType;
+constexpr Field kGains[] = {Field::Item1, Field::Item2, Field::Item3, Field::Item4};
+constexpr Field kDeletions[] = {Field::DelteItem1, Field::DelteItem2};
+
+// The outcome field, or "Null" when an event passed fewer fields.
+const std::string& FieldOf(const std::vector<std::string>& fields, Field field) {
+    static const std::string kNone = "Null";
+    const auto index = static_cast<size_t>(field);
+    return index < fields.size() ? fields[index] : kNone;
+}
+
+// The answer keys of a level save: ",key1,key2,..." with empty entries skipped.
+std::vector<std::string> SavedReplies(const std::string& save) {
+    std::vector<std::string> keys;
+    size_t from = 0;
+    while (from <= save.size()) {
+        size_t at = save.find(',', from);
+        if (at == std::string::npos) at = save.size();
+        if (at > from) keys.push_back(save.substr(from, at - from));
+        from = at + 1;
+    }
+    return keys;
+}
+}  // namespace
+
+void GameSystem::CreateInitialAnswerObj() {
+    const std::string tableName = LevelTables::CurrentItemTable();
+    const DataTable* items = LevelTables::FindTable(tableName);
+    if (!items) {
+        tw::Log::Error(LevelTables::TableFile(tableName) + ": the item table is not loaded; the level has no cards");
+        return;
+    }
+    for (const auto& [key, row] : *items)
+        if (row.Get("InitialOwnership") == "True") StartRoutine(IE_CreateAnswerObj(key, false));
+}
+
+bool GameSystem::HasItem(const std::string& p_itemKey) const {
+    for (const tw::Ref<Answer>& card : answerList)
+        if (card && card->GetKey() == p_itemKey) return true;
+    return false;
+}
+
+float GameSystem::DeleteEffectTime() const {
+    for (const tw::Ref<Answer>& card : answerList)
+        if (card) return card->GetDelectEffectTime();
+    return templateDeleteTime_;
+}
+
+float GameSystem::CreateEffectTime() const {
+    for (const tw::Ref<Answer>& card : answerList)
+        if (card) return card->GetCreateEffectTime();
+    return templateCreateTime_;
+}
+
+tw::Routine GameSystem::GetItem(std::vector<std::string> p_items) {
+    const size_t before = answerList.size();
+    for (Field gain : kGains) {
+        const std::string& key = FieldOf(p_items, gain);
+        if (LevelTables::IsNone(key)) continue;
+        StartRoutine(IE_CreateAnswerObj(key, true));
+        tw::Log::Info("得到物品 : " + key);
+    }
+    SortAnswerGroup();
+    if (answerList.size() > before) co_await tw::WaitSeconds{CreateEffectTime() + 0.3f};
+}
+
+tw::Routine GameSystem::DeleteItem(std::vector<std::string> p_items) {
+    bool named = false;
+    for (Field deletion : kDeletions) {
+        const std::string& key = FieldOf(p_items, deletion);
+        if (LevelTables::IsNone(key)) continue;
+        for (std::string& reply : replys)
+            if (reply == key) reply.clear();
+        StartRoutine(DeleteItem(key));
+        tw::Log::Info("刪除物品 : " + key);
+        named = true;
+    }
+    if (named) co_await tw::WaitSeconds{DeleteEffectTime() + 0.5f};
+}
+
+void GameSystem::RemoveCopyInReply(const std::string& key) {
+    for (const tw::Ref<Reply>& slot : replysObj) {
+        if (!slot) continue;
+        tw::Node& node = slot->GetNode();
+        for (size_t i = 0; i < node.ChildCount(); ++i) {
+            Answer* copy = node.Child(i)->GetComponent<Answer>();
+            if (copy && copy->isClone && copy->GetKey() == key) {
+                node.Child(i)->Remove();
+                return;
+            }
+        }
+    }
+}
+
+tw::Routine GameSystem::DeleteItem(std::string p_deleteItemKey) {
+    RemoveCopyInReply(p_deleteItemKey);
+    // The list is read afresh after every wait: other routines change it
+    // meanwhile. The walk stays at the place of a card taken out.
+    size_t i = 0;
+    while (i < answerList.size()) {
+        tw::Ref<Answer> card = answerList[i];
+        if (card && card->GetKey() != p_deleteItemKey) {
+            ++i;
+            continue;
+        }
+        answerList.erase(answerList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!card) continue;  // its object was removed by someone else
+        // A card in the hide area is not active and cannot fade: it goes at once.
+        if (card->IsActiveAndEnabled()) co_await card->StartRoutine(card->IE_DeleteEffect());
+        if (card) card->GetNode().Remove();
+    }
+}
+
+void GameSystem::SetEventData(const std::string& p_eventName, const std::string& p_eventValue) {
+    for (EventDataClass& entry : eventData) {
+        if (entry.eventName == p_eventName) {
+            entry.eventValue = p_eventValue;
+            return;
+        }
+    }
+    eventData.push_back({p_eventName, p_eventValue});
+}
+
+std::string GameSystem::GetEventData(const std::string& p_eventName) const {
+    for (const EventDataClass& entry : eventData)
+        if (entry.eventName == p_eventName) return entry.eventValue;
+    return "";
+}
+
+tw::Routine GameSystem::ShowTriggerEvent(std::vector<std::string> p_TriggerEventKey, bool p_isLoadGame) {
+    const std::string name = FieldOf(p_TriggerEventKey, Field::TriggerEvent);
+    if (LevelTables::IsNone(name)) co_return;
+    tw::Log::Info("觸發事件  " + name);
+    const std::string path = LevelTables::FindEventTemplate(name, GameData::nowSeries, GameData::nowLevel);
+    if (path.empty()) {
+        tw::Log::Error(LevelTables::TableFile(LevelTables::CurrentAnswerTable()) + ": trigger event " + name +
+                       ": no template at " +
+                       LevelTables::EventTemplatePlaces(name, GameData::nowSeries, GameData::nowLevel));
+        co_return;
+    }
+    tw::Node* node = tw::Templates::Instantiate(path, CanvasTransform.Get());
+    if (!node) co_return;  // the template's errors are logged already
+    EventBase* event = node->GetComponent<EventBase>();
+    if (!event) {
+        tw::Log::Error(path + ": the event template has no EventBase component; it is not opened");
+        node->Remove();
+        co_return;
+    }
+    event->Init(this, p_isLoadGame);
+    co_await tw::NextFrame{};
+}
+
+void GameSystem::SaveTempLevelData(const std::string& p_replyData) {
+    PlayerData& record = Record();
+    record.tempLevelData += "," + p_replyData;
+    record.tempSeries = GameData::nowSeries;
+    record.tempLevel = GameData::nowLevel;
+    record.Save();
+}
+
+void GameSystem::ClearTempLevelData() {
+    PlayerData& record = Record();
+    record.ClearLevelSave();
+    record.Save();
+}
+
+void GameSystem::LoadGame() {
+    tw::Log::Info("讀取遊戲紀錄");
+    const std::string& save = Record().tempLevelData;
+    if (save.empty()) return;
+    std::vector<std::string> fields;
+    for (const std::string& key : SavedReplies(save)) {
+        if (!OutcomeOf(key, fields, "saved reply")) continue;
+        const bool first = !IsGetItem(key);
+        StartRoutine(DeleteItem(fields));
+        if (first) {
+            getItemData.insert(key);
+            StartRoutine(GetItem(fields));
+        }
+        StartRoutine(ShowTriggerEvent(fields, true));
+        preReplyAnswer = key;
+    }
+    Invoke("SortAnswerGroup", 0.01f);
+}

@@ -1,0 +1,31 @@
+// The level hub: the result text and the hint panel's buttons.
+#include "engine/GameSystem.h"
+#include "engine/GameTipSystem.h"
+#include "engine/LevelTables.h"
+#include "platform/log.h"
+
+void GameSystem::ChangeResultText(const std::string& p_textKey) {
+    if (resultText) StartRoutine(resultText->ChangeResultText(p_textKey));
+}
+
+void GameSystem::ChangeResultText_TextString(const std::string& p_string) {
+    if (resultText) StartRoutine(resultText->ChangeResultText_TextString(p_string));
+}
+
+void GameSystem::OnFinishResultText() {
+    if (resultText) resultText->FinishResultText();
+}
+
+tw::Routine GameSystem::IE_SetStartGameText() {
+    if (resultText) co_await resultText->ChangeResultText(LevelTables::CurrentTermPrefix() + "StartText");
+}
+
+void GameSystem::OnOpenGameTip() {
+    tw::Log::Info("開啟遊戲提示頁面");
+    if (gameTipSystem) gameTipSystem->Open();
+}
+
+void GameSystem::OnCloseGameTip() {
+    tw::Log::Info("關閉遊戲提示頁面");
+    if (gameTipSystem) gameTipSystem->Close();
+}

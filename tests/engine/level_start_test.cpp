@@ -1,0 +1,193 @@
+// The level scene: its start (waiting for the tables, new and continued
+// games, the covers), the way out, content faults met in play, the scene
+// data itself, and a scripted play through the headless driver.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "data/GameData.h"
+#include "data/PD.h"
+#include "data/PlayerData.h"
+#include "engine/LevelEntry.h"
+#include "frontend/UTweenAlpha.h"
+#include "level_fixture.h"
+#include "platform/files.h"
+#include "platform/headless/driver.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/templates.h"
+
+using namespace tw;
+
+namespace {
+
+class LevelStartTest : public LevelFixture {
+protected:
+    static Node& Find(const char* path) { return *Node::FindInScene(path); }
+    static bool MaskFading() { return Find("Canvas/MaskGroup/Mask").GetComponent<UTweenAlpha>()->Enabled(); }
+    static void SaveLevel(const std::string& save) {
+        PlayerData& record = *PlayerData::Create();
+        record.tempSeries = 1;
+        record.tempLevel = 1;
+        record.tempLevelData = save;
+        record.Save();
+    }
+};
+
+TEST_F(LevelStartTest, TheBlackCoverStaysUntilTheTablesAreThere) {
+    ASSERT_TRUE(Scene::LoadNow("GameScene"));
+    PD::isLoadComplete = false;
+    Frames(30);
+    EXPECT_TRUE(Find("Canvas/StartBlack").ActiveSelf());
+    EXPECT_TRUE(CardKeys().empty());
+    EXPECT_EQ(Find("Canvas/TopBar/Title").GetComponent<Label>()->text, "");
+
+    PD::isLoadComplete = true;
+    Frames(7);  // the next look, 0.1 s later
+    EXPECT_FALSE(Find("Canvas/StartBlack").ActiveSelf());
+    EXPECT_EQ(CardKeys().size(), 5u);
+    EXPECT_EQ(Find("Canvas/TopBar/Title").GetComponent<Label>()->text, "The Cellar");
+}
+
+TEST_F(LevelStartTest, ANewGameEmptiesTheSaveThenTypesTheStartTextThenFadesTheCover) {
+    SaveLevel(",I_Look_Door");
+    ASSERT_TRUE(Scene::LoadNow("GameScene"));
+    Frames(1);
+    EXPECT_EQ(PlayerData::Create()->tempLevelData, "");
+    EXPECT_EQ(PlayerData::Create()->tempLevel, -1);
+    EXPECT_TRUE(Find("Canvas/MaskGroup").ActiveSelf());
+    EXPECT_FALSE(Find("Canvas/TopBar/TutorialButton").ActiveSelf());
+
+    int frames = 0;
+    while (!MaskFading() && frames++ < 600) {
+        Frames(1);
+        if (!MaskFading()) {
+            EXPECT_NE(ResultShown(), "");  // typing began before the fade
+        }
+    }
+    EXPECT_EQ(ResultShown(), "Go.");
+    EXPECT_FALSE(Hub().IsLevelReady());
+    frames = 0;
+    while (Find("Canvas/MaskGroup").ActiveSelf() && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.f, 1.5f, 2 / 60.f);
+    EXPECT_TRUE(Hub().IsLevelReady());
+}
+
+TEST_F(LevelStartTest, AContinuedGameReplaysTheSaveBeforeTheCoverFadesAndTypesNothing) {
+    SaveLevel(",I_Look_Door");
+    GameData::isNewGame = false;
+    ASSERT_TRUE(Scene::LoadNow("GameScene"));
+    Frames(1);
+    EXPECT_TRUE(Hub().HasItem("Coin"));
+    EXPECT_TRUE(Find("Canvas/MaskGroup").ActiveSelf());
+    EXPECT_TRUE(MaskFading());
+    Seconds(1.6f);
+    EXPECT_FALSE(Find("Canvas/MaskGroup").ActiveSelf());
+    EXPECT_EQ(ResultShown(), "");
+    EXPECT_EQ(PlayerData::Create()->tempLevelData, ",I_Look_Door");
+}
+
+TEST_F(LevelStartTest, TheSkipControlFinishesTheTypingAtOnce) {
+    ASSERT_TRUE(StartLevel());
+    TapCard("I");
+    TapCard("Look");
+    TapCard("Door");
+    Node& skip = Find("Canvas/FinshResultText");
+    ASSERT_TRUE(skip.ActiveSelf());
+    Tap(skip);
+    auto* shown = Find("Canvas/ResultPanel/ResultText/Text").GetComponent<Label>();
+    EXPECT_EQ(shown->visibleCharacters, shown->CharacterCount());
+    EXPECT_FALSE(skip.ActiveSelf());
+}
+
+TEST_F(LevelStartTest, TheMenuButtonLeavesTheLevelAndKeepsItsSave) {
+    ASSERT_TRUE(StartLevel());
+    Reply("I", "Look", "Door");
+    Hub().backToMenuScene = "Menu";
+    Tap(Find("Canvas/TopBar/MenuButton"));
+    EXPECT_EQ(Scene::Name(), "Menu");
+    PlayerData::Reset();  // as the next run reads the record
+    EXPECT_EQ(PlayerData::Create()->tempLevelData, ",I_Look_Door");
+    EXPECT_EQ(PlayerData::Create()->tempLevel, 1);
+}
+
+struct FaultCase {
+    const char* reply;  // an answer of the broken level 1-2
+    const char* error;  // what is reported
+};
+
+class LevelFaultTest : public LevelStartTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(LevelFaultTest, IsReportedAndTheLevelGoesOn) {
+    ASSERT_TRUE(StartLevel(2));
+    LogCapture log;
+    Hub().ReplyTheAnswer(GetParam().reply);
+    UntilSettled();
+    EXPECT_EQ(log.Count(LogLevel::Error, GetParam().error), 1) << GetParam().reply;
+    Hub().ReplyTheAnswer("I_Open_Door");  // the level still answers
+    UntilSettled();
+    EXPECT_NE(PlayerData::Create()->tempLevelData.find("I_Open_Door"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1_2, LevelFaultTest,
+    ::testing::Values(
+        FaultCase{"I_Look_Door", "Data/LevelData/Item_1_2.txt: Ghost: the card is not in the item table; it is not given"},
+        FaultCase{"I_Open_Door", "Data/LevelData/Game_1_2.txt: trigger event Nowhere: no template at "
+                                 "Templates/Game/Event/Series_1/2/Nowhere or Templates/Game/Event/Public/Nowhere"},
+        FaultCase{"I_Open_Box", "Data/LevelData/Game_1_2.txt: I_Open_Box: the outcome "
+                                "\"Null_Null_Null_Null_Null_Null_Two_Parts\" has 8 fields, not 7; skipped"}));
+
+TEST_F(LevelStartTest, HintRowsOutOfOrderAreReported) {
+    ASSERT_TRUE(StartLevel(2));
+    LogCapture log;
+    Tap(Find("Canvas/TopBar/HintButton"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Data/LevelData/Tip_1_2.txt: 2: no such row; hint rows must be numbered 1 to 3"),
+              1);
+}
+
+TEST_F(LevelStartTest, ALevelWithTablesMissingStillStarts) {
+    LogCapture log;
+    ASSERT_TRUE(StartLevel(3));
+    EXPECT_FALSE(Find("Canvas/StartBlack").ActiveSelf());
+    EXPECT_EQ(log.Count(LogLevel::Error, "Data/LevelData/Item_1_3.txt: the item table is not loaded"), 1);
+    EXPECT_TRUE(CardKeys().empty());
+    Tap(Find("Canvas/TopBar/HintButton"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Data/LevelData/Tip_1_3.txt: the hint table is not loaded"), 1);
+}
+
+TEST_F(LevelStartTest, APlayerPlaysTheLevelThroughTheDriver) {
+    ASSERT_TRUE(StartLevel());
+    std::istringstream script(
+        "tap Canvas/AnswerGroup/I\n"
+        "tap Canvas/AnswerGroup/Look\n"
+        "tap Canvas/AnswerGroup/Door\n"
+        "wait 1.5\n"
+        "expect Canvas/ResultPanel/ResultText/Text A door.\n"
+        "tap Canvas/TopBar/HintButton\n"
+        "expect Canvas/GameTip/Panel/Window/Description Hints spoil.\n"
+        "tap Canvas/GameTip/Panel/Window/Items/GameTipItem\n"
+        "expect Canvas/GameTip/Panel/Window/Description Try opening it.\n"
+        "tap Canvas/GameTip/Panel/Window/CloseButton\n"
+        "tap Canvas/Replys/Reply_3/Door\n"
+        "expect Canvas/AnswerGroup/Coin Coin\n");
+    std::ostringstream out, err;
+    ScriptDriver driver(out, err);
+    EXPECT_EQ(driver.Run(script), 0) << err.str();
+    EXPECT_EQ(Hub().replys, (std::vector<std::string>{"I", "Look", ""}));
+}
+
+TEST_F(LevelStartTest, EnterLevelMakesTheLevelCurrentAndLoadsTheLevelScene) {
+    EnterLevel(1, 1, false);
+    Frames(1);
+    EXPECT_EQ(Scene::Name(), "GameScene");
+    EXPECT_TRUE(GameData::isNewGame);
+}
+
+}  // namespace
