@@ -27,10 +27,12 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 // ignoreParentGroups ends the walk.
 bool GroupsAllowInteraction(const Node& node) {
     for (const Node* n = &node; n; n = n->Parent()) {
+        if (!(n->ComponentRoles() & RoleGroup)) continue;
         bool ignoreParents = false;
         for (auto& c : n->Components()) {
-            auto* group = dynamic_cast<const Group*>(c.get());
-            if (!group || !group->Enabled()) continue;
+            if (!(c->Roles() & RoleGroup)) continue;
+            auto* group = static_cast<const Group*>(c.get());
+            if (!group->Enabled()) continue;
             if (!group->interactable) return false;
             ignoreParents = ignoreParents || group->ignoreParentGroups;
         }

@@ -83,10 +83,9 @@ PointerEvent MakeEvent(int pointerId, const Gesture& g, Node* hit, Vec2 delta) {
     return e;
 }
 
-std::vector<Node*> PathUp(Node* hit) {
-    std::vector<Node*> path;
+void PathUp(Node* hit, std::vector<Node*>& path) {
+    path.clear();
     for (Node* n = hit; n; n = n->Parent()) path.push_back(n);
-    return path;
 }
 
 bool Has(const std::vector<Node*>& nodes, const Node* n) {
@@ -96,10 +95,13 @@ bool Has(const std::vector<Node*>& nodes, const Node* n) {
 // Moves the hover to `hit`: exits from what the pointer left, enters into
 // what it reached; objects it stays over hear nothing.
 void Hover(Gesture& g, Node* hit, const PointerEvent& e) {
-    std::vector<Node*> now = PathUp(hit);
-    std::vector<Node*> before;
+    // Kept from call to call: the hover is checked every frame.
+    static std::vector<Node*> now, before;
+    PathUp(hit, now);
+    before.clear();
     for (auto& ref : g.hover)
         if (Node* n = ref.Get()) before.push_back(n);
+    if (now == before && before.size() == g.hover.size()) return;
     g.hover.assign(now.begin(), now.end());
     for (Node* n : before)
         if (!Has(now, n)) Deliver(n, PointerExit, e);
