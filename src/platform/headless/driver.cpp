@@ -6,8 +6,10 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/display.h"
 #include "platform/event_system.h"
 #include "platform/frame.h"
+#include "platform/headless/offscreen_display.h"
 #include "platform/headless/tree_dump.h"
 #include "platform/input.h"
 #include "platform/json.h"
@@ -114,7 +116,14 @@ int ScriptDriver::Run(std::istream& script) {
 }
 
 void ScriptDriver::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Frame::Run(kFrameTime);
+    // Only the last frame of a command can be saved by `shot`: the ones
+    // before it are not drawn, which keeps long waits fast.
+    auto* offscreen = dynamic_cast<OffscreenDisplay*>(Display::Current());
+    for (int i = 0; i < count; ++i) {
+        if (offscreen) offscreen->SetDrawing(i + 1 == count);
+        Frame::Run(kFrameTime);
+    }
+    if (offscreen) offscreen->SetDrawing(true);
 }
 
 bool ScriptDriver::Execute(const std::string& line, std::string& why) {
@@ -206,15 +215,30 @@ bool ScriptDriver::Execute(const std::string& line, std::string& why) {
         out_ << DumpNode(*n).dump(2) << "\n";
         return true;
     }
+    if (cmd == "children") {
+        Node* n = FindVisible(arg, why);
+        if (!n) return false;
+        for (size_t i = 0; i < n->ChildCount(); ++i)
+            if (n->Child(i)->ActiveSelf()) out_ << n->Child(i)->Name() << "\n";
+        return true;
+    }
     if (cmd == "scene") {
         out_ << Scene::Name() << "\n";
         return true;
     }
     if (cmd == "shot") {
-        why = "saving a frame as a picture needs the drawing backend, which this build lacks";
-        return false;
+        if (arg.empty()) {
+            why = "needs a file name (shot FILE.png)";
+            return false;
+        }
+        auto* offscreen = dynamic_cast<OffscreenDisplay*>(Display::Current());
+        if (!offscreen) {
+            why = "no frames are drawn here (run triword --headless)";
+            return false;
+        }
+        return offscreen->SavePng(arg, why);
     }
-    why = "unknown command (tap, press, move, release, key, frames, wait, text, expect, dump, scene, shot, quit)";
+    why = "unknown command (tap, press, move, release, key, frames, wait, text, expect, children, dump, scene, shot, quit)";
     return false;
 }
 
