@@ -95,7 +95,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     unsigned pointerEvents_ = 0;
     unsigned roles_ = 0;
-    unsigned routineCount_ = 0;
+    uint32_t firstRoutine_ = kNoRoutine;  // the scheduler's list of its routines
     friend class RoutineScheduler;
 };
 

@@ -66,7 +66,7 @@ void Node::Deactivate() {
             c.enabledCalled_ = false;
             c.OnDisable();
         }
-        if (c.routineCount_) RoutineScheduler::StopAllOf(c);
+        if (c.firstRoutine_ != kNoRoutine) RoutineScheduler::StopAllOf(c);
         Invokes::Cancel(c, "");
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(false);
@@ -83,9 +83,12 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : Scene::MutableRoots();
+    if (siblings.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    // Already there: the common case when a group is sorted again.
+    if (siblings[index].get() == this) return;
     int from = SiblingIndex();
     if (from < 0) return;
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     auto node = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(node));
@@ -181,7 +184,7 @@ void Node::MarkRemoved() {
     removed_ = true;
     for (auto& c : components_) {
         if (c->awoken_) c->OnDestroy();
-        if (c->routineCount_) RoutineScheduler::StopAllOf(*c);
+        if (c->firstRoutine_ != kNoRoutine) RoutineScheduler::StopAllOf(*c);
         Invokes::Cancel(*c, "");
         c->life_.End();
     }
@@ -315,7 +318,7 @@ void Node::RemoveComponent(Component* component) {
         component->OnDisable();
     }
     if (component->awoken_) component->OnDestroy();
-    if (component->routineCount_) RoutineScheduler::StopAllOf(*component);
+    if (component->firstRoutine_ != kNoRoutine) RoutineScheduler::StopAllOf(*component);
     Invokes::Cancel(*component, "");
     component->life_.End();
     std::unique_ptr<Component> owned = std::move(*it);

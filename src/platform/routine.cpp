@@ -26,6 +26,11 @@ struct Record {
     bool woken = false;       // the awaited routine has ended
     bool running = false;     // on the stack right now
     bool stopRequested = false;
+    // Intrusive lists, so that nothing scans every routine: the owner's
+    // routines, and the routines waiting for this one.
+    uint32_t ownerPrev = kNoRoutine, ownerNext = kNoRoutine;
+    uint32_t waitPrev = kNoRoutine, waitNext = kNoRoutine;  // in the awaited one's list
+    uint32_t firstWaiter = kNoRoutine;
 };
 
 std::vector<Record> records;
@@ -43,18 +48,55 @@ bool Live(uint32_t index, uint32_t generation) {
     return index < records.size() && generation != 0 && records[index].generation == generation;
 }
 
+void LinkToOwner(uint32_t index) {
+    Record& r = records[index];
+    uint32_t& head = RoutineScheduler::OwnerList(*r.owner);
+    r.ownerPrev = kNoRoutine;
+    r.ownerNext = head;
+    if (head != kNoRoutine) records[head].ownerPrev = index;
+    head = index;
+}
+
+void UnlinkFromOwner(uint32_t index) {
+    Record& r = records[index];
+    if (r.ownerPrev != kNoRoutine) records[r.ownerPrev].ownerNext = r.ownerNext;
+    else RoutineScheduler::OwnerList(*r.owner) = r.ownerNext;
+    if (r.ownerNext != kNoRoutine) records[r.ownerNext].ownerPrev = r.ownerPrev;
+}
+
+void LinkToAwaited(uint32_t waiter, uint32_t awaited) {
+    Record& w = records[waiter];
+    uint32_t& head = records[awaited].firstWaiter;
+    w.waitPrev = kNoRoutine;
+    w.waitNext = head;
+    if (head != kNoRoutine) records[head].waitPrev = waiter;
+    head = waiter;
+}
+
+// Takes a waiting routine out of the list of the routine it waits for.
+void UnlinkFromAwaited(uint32_t waiter) {
+    Record& w = records[waiter];
+    if (w.wait != WaitKind::Routine || w.woken) return;  // in no list
+    if (w.waitPrev != kNoRoutine) records[w.waitPrev].waitNext = w.waitNext;
+    else records[w.awaited].firstWaiter = w.waitNext;
+    if (w.waitNext != kNoRoutine) records[w.waitNext].waitPrev = w.waitPrev;
+    w.waitPrev = w.waitNext = kNoRoutine;
+}
+
 // Frees a record whose routine is not on the stack, and wakes its waiters.
 void Finish(uint32_t index) {
     Record& r = records[index];
-    uint32_t generation = r.generation;
     if (r.handle) r.handle.destroy();
-    if (r.owner) RoutineScheduler::CountOwner(*r.owner, -1);
-    r = Record{};
+    UnlinkFromOwner(index);
+    UnlinkFromAwaited(index);
+    for (uint32_t w = records[index].firstWaiter; w != kNoRoutine;) {
+        uint32_t next = records[w].waitNext;
+        records[w].woken = true;
+        records[w].waitPrev = records[w].waitNext = kNoRoutine;
+        w = next;
+    }
+    records[index] = Record{};
     freeList.push_back(index);
-    for (Record& w : records)
-        if (w.generation && w.wait == WaitKind::Routine && w.awaited == index &&
-            w.awaitedGeneration == generation)
-            w.woken = true;
 }
 
 // Runs one step of a routine: up to its next wait or its end.
@@ -124,6 +166,7 @@ Routine::promise_type::Wait Routine::promise_type::await_transform(RoutineHandle
     records[self].awaited = h.index_;
     records[self].awaitedGeneration = h.generation_;
     records[self].woken = false;
+    LinkToAwaited(self, h.index_);
     return {false};
 }
 
@@ -158,7 +201,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     r.generation = nextGeneration++;
     r.order = nextOrder++;
     h.promise().record = index;
-    CountOwner(owner, +1);
+    LinkToOwner(index);
     order.push_back({index, r.generation});
     RoutineHandle handle(index, r.generation);
     Step(index);
@@ -173,11 +216,11 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
-    for (uint32_t i = 0; i < records.size(); ++i) {
-        Record& r = records[i];
-        if (!r.generation || r.owner != &owner) continue;
-        if (r.running) r.stopRequested = true;
+    for (uint32_t i = owner.firstRoutine_; i != kNoRoutine;) {
+        uint32_t next = records[i].ownerNext;
+        if (records[i].running) records[i].stopRequested = true;
         else Finish(i);
+        i = next;
     }
 }
 
@@ -204,7 +247,7 @@ void RoutineScheduler::RunDue() {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) { return Live(handle.index_, handle.generation_); }
 
-void RoutineScheduler::CountOwner(Component& owner, int delta) { owner.routineCount_ += delta; }
+uint32_t& RoutineScheduler::OwnerList(Component& owner) { return owner.firstRoutine_; }
 
 unsigned RoutineScheduler::Count() {
     unsigned n = 0;

@@ -31,6 +31,9 @@ namespace tw {
 
 class Component;
 
+// No routine record: the end of the scheduler's internal lists.
+inline constexpr uint32_t kNoRoutine = UINT32_MAX;
+
 struct NextFrame {};
 struct WaitSeconds { float seconds; };
 struct WaitRealSeconds { float seconds; };
@@ -111,9 +114,10 @@ public:
     // Any routine that waits on time or frames (not only on other routines)?
     static bool AnyWaitingOnTime();
     static void Clear();
-    // Bookkeeping of how many routines an owner has, so that deactivating
-    // objects without routines costs nothing. Not for game code.
-    static void CountOwner(Component& owner, int delta);
+    // The first of an owner's routines (kNoRoutine: none), so that stopping
+    // an owner's routines walks only those, and objects without routines
+    // cost nothing. Not for game code.
+    static uint32_t& OwnerList(Component& owner);
 };
 
 }  // namespace tw
