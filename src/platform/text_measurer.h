@@ -1,7 +1,7 @@
-// TextMeasurer: the font metrics that text layout works with. The SDL
-// backend measures with its real font; headless runs and tests use the
-// default measurer, whose fixed metrics make layouts exact and the same on
-// every machine.
+// TextMeasurer: the font metrics that text layout works with. The window
+// and the headless screen measure with the real font, so a headless shot
+// matches the window; unit tests use the default measurer, whose fixed
+// metrics make layouts exact and the same on every machine.
 #pragma once
 
 #include <string_view>
@@ -32,7 +32,7 @@ public:
     static unsigned Generation();
 };
 
-// Fixed metrics for headless use, in ems (1 em = the font size): wide East
+// Fixed metrics (no font needed), in ems (1 em = the font size): wide East
 // Asian characters (CJK ideographs, kana, Hangul, CJK punctuation,
 // fullwidth forms) 1.0 em, every other character 0.55 em, whatever the
 // style; line height 1.2 em with the baseline 1.0 em below the line's top.

@@ -2,45 +2,134 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/draw_list.h"
 #include "platform/scene.h"
+#include "platform/screen_blur.h"
+#include "platform/sdl/sdl_blur.h"
+#include "platform/sdl/sdl_cube.h"
+#include "platform/sdl/sdl_cutout.h"
+#include "platform/sdl/sdl_mesh.h"
+#include "platform/sdl/sdl_pictures.h"
+#include "platform/sdl/sdl_shapes.h"
+#include "platform/sdl/sdl_text.h"
 
 namespace tw {
 
 namespace {
 
-SDL_Color ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::min(1.f, std::max(0.f, v)) * 255.f + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
+constexpr int kWidth = static_cast<int>(Screen::kWidth), kHeight = static_cast<int>(Screen::kHeight);
 
-SDL_Vertex Vertex(const DrawCommand& cmd, float x, float y, SDL_Color color) {
-    Vec2 p = cmd.world.Apply({x, y});
-    return {{p.x, Screen::kHeight - p.y}, color, {0, 0}};
-}
-
-// A plain coloured rectangle, turned and scaled as the command says.
-void DrawQuad(SDL_Renderer* renderer, const DrawCommand& cmd) {
-    SDL_Color color = ToSdl(cmd.color);
-    const Rect& l = cmd.local;
-    SDL_Vertex v[4] = {Vertex(cmd, l.x, l.y, color), Vertex(cmd, l.x + l.width, l.y, color),
-                       Vertex(cmd, l.x + l.width, l.y + l.height, color), Vertex(cmd, l.x, l.y + l.height, color)};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (cmd.clipped) {
-        SDL_Rect clip{static_cast<int>(cmd.clip.x), static_cast<int>(Screen::kHeight - cmd.clip.y - cmd.clip.height),
-                      static_cast<int>(cmd.clip.width + 0.5f), static_cast<int>(cmd.clip.height + 0.5f)};
-        SDL_RenderSetClipRect(renderer, &clip);
-    }
-    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
-    if (cmd.clipped) SDL_RenderSetClipRect(renderer, nullptr);
+bool HasBlur(const DrawList& frame) {
+    return std::any_of(frame.commands.begin(), frame.commands.end(),
+                       [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Blur; });
 }
 
 }  // namespace
 
-void DrawFrame(SDL_Renderer* renderer, const DrawList& frame) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& cmd : frame.commands)
-        if (cmd.kind == DrawCommand::Kind::Quad) DrawQuad(renderer, cmd);
+SdlDrawing::SdlDrawing(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      pictures_(std::make_unique<PictureCache>(renderer)),
+      shapes_(std::make_unique<ShapeDrawer>()),
+      blur_(std::make_unique<BlurPass>(renderer)),
+      mesh_(std::make_unique<Mesh>()) {}
+
+SdlDrawing::~SdlDrawing() {
+    if (canvasTarget_) SDL_DestroyTexture(canvasTarget_);
+}
+
+void SdlDrawing::Draw(const DrawList& frame) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    Unclip();
+    SDL_RenderClear(renderer_);
+    bool viaCanvas = HasBlur(frame) && !OutputIsCanvas() && CanvasTarget();
+    if (viaCanvas) {
+        SDL_SetRenderTarget(renderer_, canvasTarget_);
+        SDL_RenderClear(renderer_);
+    }
+    DrawCommands(frame);
+    if (viaCanvas) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvasTarget_, nullptr, nullptr);
+    }
+    SdlText::EndFrame();
+}
+
+void SdlDrawing::DrawCommands(const DrawList& frame) {
+    pointers_.clear();
+    for (const DrawCommand& command : frame.commands) {
+        if (command.kind == DrawCommand::Kind::Pointer) pointers_.push_back(&command);
+        else DrawOne(command);
+    }
+    // The pointer is on top of everything, wherever it sits in the tree.
+    for (const DrawCommand* pointer : pointers_) DrawOne(*pointer);
+    drewPointer_ = !pointers_.empty();
+    Unclip();
+}
+
+void SdlDrawing::DrawOne(const DrawCommand& command) {
+    using Kind = DrawCommand::Kind;
+    if (command.kind == Kind::Blur) {
+        Unclip();
+        bool canRead = OutputIsCanvas() || SDL_GetRenderTarget(renderer_) == canvasTarget_;
+        if (canRead && command.graphic && command.graphic->Type().IsA(ScreenBlur::StaticType()))
+            blur_->Apply(static_cast<const ScreenBlur&>(*command.graphic), command.color.a);
+        return;
+    }
+    ClipTo(command);
+    if (command.clipped && (clip_[2] <= 0 || clip_[3] <= 0)) return;  // nothing of it shows
+    switch (command.kind) {
+        case Kind::Quad:
+        case Kind::Pointer:
+            shapes_->DrawQuad(renderer_, command, command.picture.empty() ? nullptr : pictures_->Get(command.picture));
+            break;
+        case Kind::Text: SdlText::Draw(renderer_, command); break;
+        case Kind::Cutout: DrawCutout(renderer_, command, *mesh_); break;
+        case Kind::Cube: DrawCube(renderer_, command, *pictures_, *mesh_); break;
+        case Kind::Blur: break;
+    }
+}
+
+void SdlDrawing::ClipTo(const DrawCommand& command) {
+    if (!command.clipped) {
+        Unclip();
+        return;
+    }
+    // Canvas units (y up) to renderer pixels (y down), edges to the nearest pixel.
+    const Rect& c = command.clip;
+    int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width));
+    int y0 = static_cast<int>(std::lround(kHeight - c.y - c.height)), y1 = static_cast<int>(std::lround(kHeight - c.y));
+    int rect[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipped_ && std::equal(rect, rect + 4, clip_)) return;
+    std::copy(rect, rect + 4, clip_);
+    clipped_ = true;
+    // SDL takes an empty rectangle as "no clip"; such commands are skipped
+    // instead (see DrawOne).
+    if (rect[2] > 0 && rect[3] > 0) {
+        SDL_Rect r{rect[0], rect[1], rect[2], rect[3]};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+}
+
+void SdlDrawing::Unclip() {
+    if (!clipped_) return;
+    clipped_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlDrawing::OutputIsCanvas() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == kWidth && h == kHeight;
+}
+
+SDL_Texture* SdlDrawing::CanvasTarget() {
+    if (!canvasTarget_ && SDL_RenderTargetSupported(renderer_))
+        canvasTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    return canvasTarget_;
 }
 
 }  // namespace tw

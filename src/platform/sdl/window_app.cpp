@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "platform/app.h"
 #include "platform/display.h"
@@ -11,7 +12,9 @@
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_drawing.h"
+#include "platform/sdl/sdl_text.h"
 
 namespace tw {
 
@@ -34,7 +37,7 @@ Key ToKey(SDL_Keycode k) {
 
 class Window : public Display {
 public:
-    bool Open() {
+    bool Open(const std::string& fontFile) {
         // SDL would fall back to drawing nowhere (or on the console) when
         // there is no desktop; a player wants to know instead.
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -57,22 +60,34 @@ public:
             return false;
         }
         SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Screen::kWidth), static_cast<int>(Screen::kHeight));
+        std::string error;
+        if (!SdlText::Open(fontFile, error)) {
+            std::cerr << "triword: " << error << "\n";
+            return false;
+        }
+        fontOpen_ = true;
+        drawing_ = std::make_unique<SdlDrawing>(renderer_);
         Display::Install(this);
         return true;
     }
 
     ~Window() override {
         Display::Install(nullptr);
+        drawing_.reset();
+        if (fontOpen_) SdlText::Close();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
 
     void Present(const DrawList& frame) override {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        DrawFrame(renderer_, frame);
+        drawing_->Draw(frame);
         SDL_RenderPresent(renderer_);
+        // The game's own pointer replaces the system's while it shows.
+        if (drawing_->DrewPointer() != systemPointerHidden_) {
+            systemPointerHidden_ = drawing_->DrewPointer();
+            SDL_ShowCursor(systemPointerHidden_ ? SDL_DISABLE : SDL_ENABLE);
+        }
     }
 
     // Handles one event; false when the window was closed.
@@ -123,13 +138,17 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawing> drawing_;
+    bool fontOpen_ = false;
+    bool systemPointerHidden_ = false;
 };
 
 }  // namespace
 
-int RunWindow(const Options&, const std::string& firstScene) {
+int RunWindow(const Options& options, const std::string& firstScene) {
     Window window;
-    if (!window.Open()) return 2;
+    if (!window.Open(options.font)) return 2;
+    SdlAudio audio;  // closes after the loop, before the window; silent without a device
     if (!Scene::LoadNow(firstScene)) return 2;
     Uint64 last = SDL_GetPerformanceCounter();
     for (bool running = true; running;) {

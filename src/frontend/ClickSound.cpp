@@ -1,0 +1,9 @@
+#include "frontend/ClickSound.h"
+
+#include "engine/Audio.h"
+
+TW_REGISTER(ClickSound, tw::Component) {
+    type.Method("OnClick", &ClickSound::OnClick);
+}
+
+void ClickSound::OnClick() { Audio::EffectPlay(SoundEffect::ButtonCLick, false); }
