@@ -90,7 +90,7 @@ const std::map<std::string, Key>& KeyNames() {
     static const std::map<std::string, Key> names = {
         {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space},
         {"Backspace", Key::Backspace}, {"Left", Key::Left}, {"Right", Key::Right},
-        {"Up", Key::Up}, {"Down", Key::Down}, {"F11", Key::F11}};
+        {"Up", Key::Up}, {"Down", Key::Down}, {"F11", Key::F11}, {"A", Key::A}};
     return names;
 }
 
@@ -177,7 +177,7 @@ bool ScriptDriver::Execute(const std::string& line, std::string& why) {
     if (cmd == "key") {
         auto it = KeyNames().find(arg);
         if (it == KeyNames().end()) {
-            why = "unknown key (Escape, Enter, Space, Backspace, Left, Right, Up, Down, F11)";
+            why = "unknown key (Escape, Enter, Space, Backspace, Left, Right, Up, Down, F11, A)";
             return false;
         }
         Input::KeyPressed(it->second);

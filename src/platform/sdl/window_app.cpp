@@ -31,6 +31,7 @@ Key ToKey(SDL_Keycode k) {
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
         case SDLK_F11: return Key::F11;
+        case SDLK_a: return Key::A;
         default: return Key::Other;
     }
 }
@@ -129,7 +130,12 @@ private:
         return {x, Screen::kHeight - y};
     }
 
-    static int TouchId(const SDL_Event& e) { return 1 + static_cast<int>(e.tfinger.fingerId % 1000); }
+    // Touches are pointers 1, 2, ...; pointer 0 is the mouse, so a finger
+    // id (which may be negative) never maps there.
+    static int TouchId(const SDL_Event& e) {
+        long long id = e.tfinger.fingerId % 1000;
+        return 1 + static_cast<int>(id < 0 ? -id : id);
+    }
 
     void ToggleFullscreen() {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
