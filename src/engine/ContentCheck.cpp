@@ -1,7 +1,6 @@
 #include "engine/ContentCheck.h"
 
 #include <ostream>
-#include <regex>
 #include <set>
 
 #include "data/TableText.h"
@@ -22,14 +21,28 @@ struct LevelId {
     bool operator<(const LevelId& o) const { return series != o.series ? series < o.series : level < o.level; }
 };
 
+// Reads "<s>_<l>" of an answer table's file name.
+bool ParseLevelOfFile(const std::string& file, LevelId& id) {
+    const std::string prefix = "Data/LevelData/Game_", ending = ".txt";
+    if (file.size() <= prefix.size() + ending.size() || file.rfind(prefix, 0) != 0 || !file.ends_with(ending))
+        return false;
+    std::string numbers = file.substr(prefix.size(), file.size() - prefix.size() - ending.size());
+    size_t dash = numbers.find('_');
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() < 6 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)))
+        return false;
+    id = {std::stoi(numbers.substr(0, dash)), std::stoi(numbers.substr(dash + 1))};
+    return true;
+}
+
 // Every level that has an answer table: Data/LevelData/Game_<s>_<l>.txt.
 std::set<LevelId> FindLevels() {
-    static const std::regex answers(R"(Data/LevelData/Game_([0-9]+)_([0-9]+)\.txt)");
     std::set<LevelId> levels;
-    for (const std::string& file : tw::Files::ListContent("Data/LevelData", ".txt")) {
-        std::smatch m;
-        if (std::regex_match(file, m, answers)) levels.insert({std::stoi(m[1]), std::stoi(m[2])});
-    }
+    LevelId id;
+    for (const std::string& file : tw::Files::ListContent("Data/LevelData", ".txt"))
+        if (ParseLevelOfFile(file, id)) levels.insert(id);
     return levels;
 }
 

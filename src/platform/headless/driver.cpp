@@ -12,7 +12,6 @@
 #include "platform/headless/offscreen_display.h"
 #include "platform/headless/tree_dump.h"
 #include "platform/input.h"
-#include "platform/json.h"
 #include "platform/label.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -204,7 +203,7 @@ bool ScriptDriver::Execute(const std::string& line, std::string& why) {
     }
     if (cmd == "dump") {
         if (arg.empty()) {
-            out_ << DumpScene().dump(2) << "\n";
+            out_ << DumpScene() << "\n";
             return true;
         }
         Node* n = Node::FindInScene(arg);
@@ -212,7 +211,7 @@ bool ScriptDriver::Execute(const std::string& line, std::string& why) {
             why = "no object at " + arg;
             return false;
         }
-        out_ << DumpNode(*n).dump(2) << "\n";
+        out_ << DumpNode(*n) << "\n";
         return true;
     }
     if (cmd == "children") {

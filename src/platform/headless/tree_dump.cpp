@@ -1,5 +1,6 @@
 #include "platform/headless/tree_dump.h"
 
+#include "platform/json.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/serialize.h"
@@ -14,9 +15,8 @@ Json DumpComponent(Component& c) {
     c.Type().ForEachField([&](const FieldInfo& f) { j[f.name] = WriteField(c, f); });
     return j;
 }
-}  // namespace
 
-Json DumpNode(Node& node) {
+Json NodeJson(Node& node) {
     Json j;
     j["name"] = node.Name();
     j["active"] = node.ActiveSelf();
@@ -29,17 +29,21 @@ Json DumpNode(Node& node) {
     }
     if (node.ChildCount()) {
         j["children"] = Json::array();
-        for (size_t i = 0; i < node.ChildCount(); ++i) j["children"].push_back(DumpNode(*node.Child(i)));
+        for (size_t i = 0; i < node.ChildCount(); ++i) j["children"].push_back(NodeJson(*node.Child(i)));
     }
     return j;
 }
 
-Json DumpScene() {
+}  // namespace
+
+std::string DumpNode(Node& node) { return NodeJson(node).dump(2); }
+
+std::string DumpScene() {
     Json j;
     j["scene"] = Scene::Name();
     j["objects"] = Json::array();
-    for (auto& root : Scene::Roots()) j["objects"].push_back(DumpNode(*root));
-    return j;
+    for (auto& root : Scene::Roots()) j["objects"].push_back(NodeJson(*root));
+    return j.dump(2);
 }
 
 }  // namespace tw

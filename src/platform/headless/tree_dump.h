@@ -1,16 +1,17 @@
-// The object tree as JSON, for the driver's `dump`: names, activity, screen
-// rectangles and every registered field of every component (texts and
-// colours among them).
+// The object tree as JSON text, for the driver's `dump`: names, activity,
+// screen rectangles and every registered field of every component (texts
+// and colours among them).
 #pragma once
 
-#include "platform/json.h"
+#include <string>
 
 namespace tw {
 
 class Node;
 
-Json DumpNode(Node& node);
+// The subtree of `node`, indented by two spaces a level.
+std::string DumpNode(Node& node);
 // {"scene": name, "objects": [every root]}
-Json DumpScene();
+std::string DumpScene();
 
 }  // namespace tw
