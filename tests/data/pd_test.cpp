@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/reflect.h"
+#include "support/file_faults.h"
 
 namespace fs = std::filesystem;
 using tw::LogCapture;
@@ -29,10 +30,7 @@ std::vector<std::string> Names(const DataTables& tables) {
     return names;
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFile;
 
 class PDTest : public testing::Test {
 protected:

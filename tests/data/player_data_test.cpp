@@ -30,10 +30,7 @@ constexpr const char* kFresh =
 constexpr tw::LocalTime kNow = {2024, 5, 1, 12, 30, 5};
 constexpr const char* kBrokenName = "PlayerData.broken-2024-05-01_12-30-05.json";
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFile;
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());

@@ -13,10 +13,7 @@ using namespace tw;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFile;
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary) << bytes;

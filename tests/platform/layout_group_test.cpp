@@ -16,16 +16,16 @@ using namespace tw;
 
 namespace {
 
-struct Box {
+struct Placement {
     float x, y, width, height;
-    bool operator==(const Box&) const = default;
+    bool operator==(const Placement&) const = default;
 };
 
-void PrintTo(const Box& b, std::ostream* os) {
+void PrintTo(const Placement& b, std::ostream* os) {
     *os << "{" << b.x << ", " << b.y << ", " << b.width << ", " << b.height << "}";
 }
 
-Box BoxOf(const Node& child) {
+Placement BoxOf(const Node& child) {
     Rect parent = child.Parent()->LocalRect();
     Affine m = child.LocalMatrix();
     Rect own = child.LocalRect();
@@ -57,9 +57,9 @@ protected:
         return out;
     }
 
-    std::vector<Box> Boxes(const std::vector<Node*>& children) {
+    std::vector<Placement> Boxes(const std::vector<Node*>& children) {
         RunLayout();
-        std::vector<Box> out;
+        std::vector<Placement> out;
         for (Node* c : children) out.push_back(BoxOf(*c));
         return out;
     }
@@ -67,7 +67,7 @@ protected:
     Node* parent = nullptr;
 };
 
-using Boxes_ = std::vector<Box>;
+using Boxes_ = std::vector<Placement>;
 
 TEST_F(LayoutGroupTest, HorizontalSpacingPaddingAndAlignment) {
     auto* row = parent->AddComponent<HorizontalLayout>();
@@ -116,10 +116,10 @@ TEST_F(LayoutGroupTest, InactiveAndIgnoredChildrenTakeNoPlace) {
     auto kids = AddChildren(4);
     kids[1]->SetActive(false);
     kids[2]->AddComponent<LayoutElement>()->ignoreLayout = true;
-    Box ignoredBefore = BoxOf(*kids[2]);
+    Placement ignoredBefore = BoxOf(*kids[2]);
     auto boxes = Boxes(kids);
-    EXPECT_EQ(boxes[0], (Box{0, 0, 50, 40}));
-    EXPECT_EQ(boxes[3], (Box{60, 0, 50, 40}));
+    EXPECT_EQ(boxes[0], (Placement{0, 0, 50, 40}));
+    EXPECT_EQ(boxes[3], (Placement{60, 0, 50, 40}));
     EXPECT_EQ(boxes[2], ignoredBefore);
 }
 
@@ -204,8 +204,8 @@ TEST_F(LayoutGroupTest, ParentsAreLaidOutBeforeTheirChildren) {
     Node* item = Node::Create("Item", row);
     item->rect.sizeDelta = {20, 20};
     RunLayout();  // one pass: the row is 300 wide before it places its item
-    EXPECT_EQ(BoxOf(*row), (Box{0, 0, 300, 40}));
-    EXPECT_EQ(BoxOf(*item), (Box{280, 0, 20, 20}));
+    EXPECT_EQ(BoxOf(*row), (Placement{0, 0, 300, 40}));
+    EXPECT_EQ(BoxOf(*item), (Placement{280, 0, 20, 20}));
 }
 
 TEST_F(LayoutGroupTest, DisabledGroupLeavesChildrenAlone) {

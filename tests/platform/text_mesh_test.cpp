@@ -49,12 +49,12 @@ protected:
     Label* label = nullptr;
 };
 
-struct Box {
+struct QuadBounds {
     float left, bottom, right, top;
 };
 
 // Quad k of the mesh as a box, after checking its corners' order.
-Box QuadBox(const std::vector<TextVertex>& mesh, size_t k) {
+QuadBounds QuadBox(const std::vector<TextVertex>& mesh, size_t k) {
     const TextVertex* q = &mesh.at(4 * k + 3) - 3;
     EXPECT_EQ(q[BottomLeft].position.y, q[BottomRight].position.y);
     EXPECT_EQ(q[TopLeft].position.y, q[TopRight].position.y);
@@ -63,7 +63,7 @@ Box QuadBox(const std::vector<TextVertex>& mesh, size_t k) {
     return {q[BottomLeft].position.x, q[BottomLeft].position.y, q[TopRight].position.x, q[TopRight].position.y};
 }
 
-void ExpectBox(const Box& box, Box expected) {
+void ExpectBox(const QuadBounds& box, QuadBounds expected) {
     EXPECT_FLOAT_EQ(box.left, expected.left);
     EXPECT_FLOAT_EQ(box.bottom, expected.bottom);
     EXPECT_FLOAT_EQ(box.right, expected.right);

@@ -1,5 +1,5 @@
-// Helpers for tests of saving: make writes fail on purpose, list what a
-// folder holds afterwards.
+// Helpers for tests of files and saving: read a file whole, make writes
+// fail on purpose, list what a folder holds afterwards.
 #pragma once
 
 #include <sys/resource.h>
@@ -7,10 +7,18 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// The whole file, or "" when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // The names in a folder, sorted.
 inline std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
