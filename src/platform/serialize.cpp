@@ -341,7 +341,7 @@ Json WriteComponentRefs(Component& c, const FieldInfo& f, bool list) {
 
 // --- actions -----------------------------------------------------------------
 
-struct ActionSpec {
+struct WrittenCall {
     std::string target = ".";
     std::string method;
     Arg arg;
@@ -368,7 +368,7 @@ bool ReadArg(const Json& v, Arg& out, std::string& error) {
     return true;
 }
 
-bool ReadActionSpec(const Json& v, ActionSpec& out, std::string& error) {
+bool ReadWrittenCall(const Json& v, WrittenCall& out, std::string& error) {
     if (!v.is_object()) {
         error = Got(R"({"target": path, "method": name})", v);
         return false;
@@ -450,21 +450,21 @@ bool FitArg(ArgKind kind, Arg& arg) {
 
 bool ReadActions(Component& c, const FieldInfo& f, const Json& v, const ReadContext& context,
                  std::string& error) {
-    std::vector<ActionSpec> specs;
-    if (!ReadList(v, specs, ReadActionSpec, "a list of calls", error)) return false;
+    std::vector<WrittenCall> calls;
+    if (!ReadList(v, calls, ReadWrittenCall, "a list of calls", error)) return false;
     context.pending.Forget(c, f);
-    At<ActionList>(c, f).actions.assign(specs.size(), Action{});
-    for (size_t i = 0; i < specs.size(); ++i) {
-        Defer(c, f, context, specs[i].target, i,
-              [&c, &f, i, spec = specs[i]](Node& target, const std::string& path) mutable {
+    At<ActionList>(c, f).actions.assign(calls.size(), Action{});
+    for (size_t i = 0; i < calls.size(); ++i) {
+        Defer(c, f, context, calls[i].target, i,
+              [&c, &f, i, call = calls[i]](Node& target, const std::string& path) mutable {
                   Component* component = nullptr;
                   const MethodInfo* method = nullptr;
-                  std::string why = FindMethod(target, path, spec.method, component, method);
+                  std::string why = FindMethod(target, path, call.method, component, method);
                   if (!why.empty()) return why;
-                  if (!FitArg(method->arg, spec.arg))
+                  if (!FitArg(method->arg, call.arg))
                       return component->Type().name + "." + method->name + " takes " +
-                             std::string(ArgKindText(method->arg)) + ", got " + spec.argText;
-                  At<ActionList>(c, f).actions[i] = Action{component, method, spec.arg};
+                             std::string(ArgKindText(method->arg)) + ", got " + call.argText;
+                  At<ActionList>(c, f).actions[i] = Action{component, method, call.arg};
                   return std::string();
               });
     }
