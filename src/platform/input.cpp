@@ -29,6 +29,7 @@ struct PointerState {
 
 struct KeyState {
     bool held = false, down = false, up = false;
+    bool taken = false;  // TakeKeyDown answered this frame's press
 };
 
 std::vector<Queued> queue;
@@ -55,7 +56,7 @@ void BeginFrame() {
         if (it->first != kMouse && !p.held) it = pointers.erase(it);
         else ++it;
     }
-    for (KeyState& k : keys) k.down = k.up = false;
+    for (KeyState& k : keys) k.down = k.up = k.taken = false;
 }
 
 void Apply(const Queued& e) {
@@ -162,6 +163,13 @@ bool Input::GetKeyDown(Key key) { return StateOf(key).down; }
 bool Input::GetKey(Key key) { return StateOf(key).held; }
 
 bool Input::GetKeyUp(Key key) { return StateOf(key).up; }
+
+bool Input::TakeKeyDown(Key key) {
+    KeyState& k = StateOf(key);
+    if (!k.down || k.taken) return false;
+    k.taken = true;
+    return true;
+}
 
 bool Input::HasPending() { return !queue.empty(); }
 

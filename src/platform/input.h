@@ -52,6 +52,10 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);
+    // GetKeyDown for one taker: true for the first caller in the frame the
+    // key went down, false for every later one (a back key that an open
+    // dialog takes before the page under it).
+    static bool TakeKeyDown(Key key);
     // Pending input not yet handled by a frame?
     static bool HasPending();
 };
