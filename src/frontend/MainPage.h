@@ -1,0 +1,36 @@
+// MainPage: the first page of the home screen: play (series choice),
+// continue the level left through the menu, settings, about, the inbox and
+// the game's social page.
+#pragma once
+
+#include "frontend/Page_Base.h"
+#include "platform/label.h"
+#include "platform/node.h"
+
+class MainPage : public Page_Base {
+    TW_COMPONENT(MainPage)
+public:
+    tw::Ref<tw::Node> continueGameObj;   // the continue button
+    tw::Ref<tw::Node> mailObj;           // the inbox button
+    tw::Ref<tw::Label> mailNotReadText;  // its unread count
+
+    void OnToSeriesSelectPage();
+    void OnToSettingPage();
+    void OnToAboutPage();
+    void OnOpenMailPage();
+    // Continues the saved level (tempSeries / tempLevel) as a saved game.
+    void OnContinueGame();
+    void OnToFaceBook();
+
+    // Merges newly granted mails into the record and saves it (MainPageMail.cpp).
+    void ReceivingMail();
+    // Shows the inbox button with its unread count, or hides it when there
+    // is no mail (MainPageMail.cpp).
+    void SetMail();
+
+protected:
+    void OnOpen() override;
+    tw::Routine IE_OnOpen() override;
+    void OnClose() override;
+    tw::Routine IE_OnClose() override;
+};
