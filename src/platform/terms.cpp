@@ -26,6 +26,7 @@ struct Term {
 std::map<std::string, Term, std::less<>> terms;
 std::set<std::pair<std::string, size_t>> reportedMisses;
 size_t language = 0;
+unsigned version = 0;  // see Terms::Version
 
 std::optional<size_t> LanguageIndex(std::string_view name) {
     for (size_t i = 0; i < kLanguageCount; ++i)
@@ -183,6 +184,7 @@ std::string FillPlaceholders(std::string_view text, std::initializer_list<std::s
 }  // namespace
 
 bool Terms::LoadAll() {
+    ++version;
     terms.clear();
     reportedMisses.clear();
     auto files = Files::ListContent("Localization", ".tsv");
@@ -200,10 +202,12 @@ bool Terms::LoadAll() {
 }
 
 bool Terms::LoadFromText(std::string_view fileName, std::string_view text) {
+    ++version;
     return TableReader(fileName).Read(text);
 }
 
 void Terms::Clear() {
+    ++version;
     terms.clear();
     reportedMisses.clear();
     language = 0;
@@ -215,9 +219,12 @@ bool Terms::SetLanguage(std::string_view name) {
         Log::Error("terms: unknown language \"" + std::string(name) + "\"; staying in " + LanguageName());
         return false;
     }
+    if (language != *index) ++version;
     language = *index;
     return true;
 }
+
+unsigned Terms::Version() { return version; }
 
 const std::string& Terms::LanguageName() { return kLanguageNames[language]; }
 

@@ -43,6 +43,10 @@ public:
     // Get(key) with {0}, {1}, ... replaced by the arguments; a placeholder
     // without an argument stays as written.
     static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
+
+    // Counts every change that can alter a looked-up text (a language
+    // switch, a load, a clear), so shown texts know when to look again.
+    static unsigned Version();
 };
 
 }  // namespace tw

@@ -42,6 +42,22 @@ TEST_F(InputStateTest, KeysAreDownHeldAndUpFrameByFrame) {
     EXPECT_TRUE(Input::GetKey(Key::Other));
 }
 
+TEST_F(InputStateTest, AKeyPressIsTakenOnceAndOnlyInItsFrame) {
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Escape));  // nothing pressed
+    Input::KeyPressed(Key::Escape);
+    Step();
+    EXPECT_TRUE(Input::TakeKeyDown(Key::Escape));
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Escape));  // the second taker gets nothing
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));    // polling still sees it
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Enter));
+    Step();
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Escape));  // held, not pressed again
+    Input::KeyReleased(Key::Escape);
+    Input::KeyPressed(Key::Escape);
+    Step();
+    EXPECT_TRUE(Input::TakeKeyDown(Key::Escape));  // a new press is new
+}
+
 TEST_F(InputStateTest, PointersArePolledOnePerId) {
     Input::PointerMoved(0, {10, 20});
     Input::PointerPressed(1, {100, 100});

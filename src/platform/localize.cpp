@@ -1,0 +1,34 @@
+#include "platform/localize.h"
+
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/terms.h"
+
+namespace tw {
+
+TW_REGISTER(Localize, Component) {
+    type.Field("term", &Localize::term);
+    type.Method("Refresh", &Localize::Refresh);
+}
+
+void Localize::Refresh() {
+    shownVersion_ = Terms::Version();
+    shownTerm_ = term;
+    Label* label = GetNode().GetComponent<Label>();
+    if (!label) {
+        if (!term.empty() && !reportedNoLabel_)
+            Log::Error("Localize on " + GetNode().Path() + ": no Label to show \"" + term + "\" in");
+        reportedNoLabel_ = reportedNoLabel_ || !term.empty();
+        return;
+    }
+    label->text = term.empty() ? std::string() : Terms::Get(term);
+}
+
+void Localize::OnEnable() { Refresh(); }
+
+void Localize::Update() {
+    if (shownVersion_ != Terms::Version() || shownTerm_ != term) Refresh();
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+// Localize: a label whose text is a term. Put it beside a Label and name
+// the term in data ({"type": "Localize", "term": "Home_Play"}); the label
+// shows the term's text in the current language, and shows it afresh in
+// the frame after the language changes. Code that sets such a label's text
+// itself should change `term` instead.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+
+namespace tw {
+
+class Localize : public Component {
+    TW_COMPONENT(Localize)
+public:
+    std::string term;
+
+    // Shows the term now (after changing `term` from code).
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    unsigned shownVersion_ = 0;
+    std::string shownTerm_;
+    bool reportedNoLabel_ = false;
+};
+
+}  // namespace tw
