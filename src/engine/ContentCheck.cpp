@@ -3,7 +3,9 @@
 #include <ostream>
 #include <set>
 
+#include "data/GlobalData.h"
 #include "data/TableText.h"
+#include "engine/DataTerms.h"
 #include "engine/LevelCheck.h"
 #include "engine/LevelTables.h"
 #include "platform/files.h"
@@ -15,6 +17,15 @@
 namespace {
 
 const char* const kLanguages[] = {"English", "TraditionalChinese", "SimplifiedChinese"};
+
+// Terms the game's code asks for by their fixed keys.
+const char* const kGameTerms[] = {
+    "Game_CantDo",         "Game_IsOpened",   "Game_StartGameText", "Game_GameTipWarring", "GameCheckStartGuide",
+    "BeginnerGuide_1",     "BeginnerGuide_2", "BeginnerGuide_3",    "BeginnerGuide_4",     "System_InTranslation",
+    "System_NotAds",       "Home_Making",     "Home_Version",       "Game_Continued",
+};
+// The mails the game grants (their texts are "Mail_<key>_...").
+const char* const kGrantedMails[] = {"Level1TrueEndingTip"};
 
 struct LevelId {
     int series, level;
@@ -115,13 +126,34 @@ void CheckEventTemplates(LevelId id, std::vector<std::string>& problems) {
 // Resource path of a content file: "Templates/A/B.json" -> "Templates/A/B".
 std::string WithoutEnding(const std::string& file) { return file.substr(0, file.size() - 5); }
 
-void CheckScenesAndTemplates(std::vector<std::string>& problems) {
+void CheckScenesAndTemplates(std::vector<std::string>& problems, TermCheck& terms) {
     for (const std::string& file : tw::Files::ListContent("Scenes", ".json")) {
         std::string name = WithoutEnding(file).substr(std::string("Scenes/").size());
         for (const std::string& error : tw::CheckScene(name)) problems.push_back(error);
+        for (const std::string& term : LocalizeTermsOf(file)) terms.Need(file, term, "a label's text");
     }
-    for (const std::string& file : tw::Files::ListContent("Templates", ".json"))
+    for (const std::string& file : tw::Files::ListContent("Templates", ".json")) {
         for (const std::string& error : tw::Templates::Check(WithoutEnding(file))) problems.push_back(error);
+        for (const std::string& term : LocalizeTermsOf(file)) terms.Need(file, term, "a label's text");
+    }
+}
+
+// The terms the game's code looks up by fixed key or by a rule of its own
+// (series names, the titles on the level page, the mails it grants).
+void CheckGameTerms(TermCheck& terms) {
+    const std::string code = "(the game)";
+    for (const char* key : kGameTerms) terms.Need(code, key, "a text of the game");
+    for (int series = 1; series <= GlobalData::SeriesCount; ++series) {
+        const std::string prefix = "Series_" + std::to_string(series);
+        terms.Need(code, prefix + "_Name", "the series' name");
+        terms.Need(code, prefix + "_Description", "the series' description");
+    }
+    for (int series = 1; series <= GlobalData::OpenSeriesCount; ++series)
+        for (int level = 1; level <= GlobalData::SeriesLevelCount[series - 1]; ++level)
+            terms.Need(code, LevelTables::TermPrefix(series, level) + "Title", "the title on the level page");
+    for (const char* mail : kGrantedMails)
+        for (const char* part : {"_Title", "_Sender", "_Description", "_AdsDescription"})
+            terms.Need(code, std::string("Mail_") + mail + part, "a mail's text");
 }
 
 // The term tables' own problems, as loading them logs them.
@@ -143,7 +175,8 @@ std::vector<std::string> FindContentProblems() {
         CheckLevelTerms(id, terms);
         CheckEventTemplates(id, problems);
     }
-    CheckScenesAndTemplates(problems);
+    CheckScenesAndTemplates(problems, terms);
+    CheckGameTerms(terms);
     return problems;
 }
 

@@ -41,4 +41,13 @@ TEST_F(ContentCheckTest, NamesADuplicateAnswerKeyAndAMissingTerm) {
     EXPECT_TRUE(Mentions(problems, "SimplifiedChinese")) << ::testing::PrintToString(problems);
 }
 
+TEST_F(ContentCheckTest, NamesTheTermsOfLabelsAndOfTheGameItself) {
+    tw::Files::SetContentFolder(TRIWORD_TEST_DIR "/fixtures/check/content");
+    std::vector<std::string> problems = FindContentProblems();
+    EXPECT_TRUE(Mentions(problems, "Templates/Badge.json: Badge_Unwritten: no term (a label's text)"))
+        << ::testing::PrintToString(problems);
+    EXPECT_TRUE(Mentions(problems, "Home_Making: no term (a text of the game)")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(Mentions(problems, "Series_1_Name")) << ::testing::PrintToString(problems);
+}
+
 }  // namespace
