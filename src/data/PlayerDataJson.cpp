@@ -20,7 +20,7 @@ Json MailJson(const MailData& mail) {
     return json;
 }
 
-bool IsBlank(std::string_view text) {
+bool IsAllSpace(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
@@ -148,7 +148,7 @@ std::string PlayerData::ToJson() const {
 }
 
 bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& problem) {
-    if (IsBlank(text)) {
+    if (IsAllSpace(text)) {
         problem = "it is empty";
         return false;
     }

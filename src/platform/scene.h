@@ -17,6 +17,8 @@ class Component;
 // The logical screen: 720 x 1280 canvas units, however big the window is.
 struct Screen {
     static constexpr float kWidth = 720, kHeight = 1280;
+    // The same in pixels of an offscreen frame (one pixel per canvas unit).
+    static constexpr int kPixelWidth = 720, kPixelHeight = 1280;
     static Rect Bounds() { return {0, 0, kWidth, kHeight}; }
 };
 

@@ -11,7 +11,6 @@
 namespace tw {
 
 namespace {
-constexpr int kWidth = static_cast<int>(Screen::kWidth), kHeight = static_cast<int>(Screen::kHeight);
 constexpr int kMaxDownSample = 4;  // a 45 x 80 working image: blurrier is pointless
 }  // namespace
 
@@ -21,10 +20,10 @@ BlurPass::~BlurPass() {
 
 void BlurPass::Apply(const ScreenBlur& blur, float opacity) {
     if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Screen::kPixelWidth, Screen::kPixelHeight);
         if (!texture_) return;
     }
-    frame_.Resize(kWidth, kHeight);
+    frame_.Resize(Screen::kPixelWidth, Screen::kPixelHeight);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame_.bytes.data(), frame_.Pitch()) != 0)
         return;
     int shift = std::clamp(blur.downSample, 0, kMaxDownSample);

@@ -20,8 +20,6 @@ namespace tw {
 
 namespace {
 
-constexpr int kWidth = static_cast<int>(Screen::kWidth), kHeight = static_cast<int>(Screen::kHeight);
-
 bool HasBlur(const DrawList& frame) {
     return std::any_of(frame.commands.begin(), frame.commands.end(),
                        [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Blur; });
@@ -101,7 +99,7 @@ void SdlDrawing::ClipTo(const DrawCommand& command) {
     // Canvas units (y up) to renderer pixels (y down), edges to the nearest pixel.
     const Rect& c = command.clip;
     int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width));
-    int y0 = static_cast<int>(std::lround(kHeight - c.y - c.height)), y1 = static_cast<int>(std::lround(kHeight - c.y));
+    int y0 = static_cast<int>(std::lround(Screen::kPixelHeight - c.y - c.height)), y1 = static_cast<int>(std::lround(Screen::kPixelHeight - c.y));
     int rect[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (clipped_ && std::equal(rect, rect + 4, clip_)) return;
     std::copy(rect, rect + 4, clip_);
@@ -123,12 +121,12 @@ void SdlDrawing::Unclip() {
 bool SdlDrawing::OutputIsCanvas() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w == kWidth && h == kHeight;
+    return w == Screen::kPixelWidth && h == Screen::kPixelHeight;
 }
 
 SDL_Texture* SdlDrawing::CanvasTarget() {
     if (!canvasTarget_ && SDL_RenderTargetSupported(renderer_))
-        canvasTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        canvasTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::kPixelWidth, Screen::kPixelHeight);
     return canvasTarget_;
 }
 
