@@ -6,6 +6,7 @@
 
 #include "data/PlayerData.h"
 #include "engine/ContentCheck.h"
+#include "engine/InitSystem.h"
 #include "engine/LevelEntry.h"
 #include "platform/app.h"
 #include "platform/terms.h"
@@ -47,8 +48,9 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
     return true;
 }
 
-// Loads (and brings up to date) the player's record and shows the game in
-// the record's language.
+// Going straight into a level skips the start-up scene, so this does its
+// part: loads (and brings up to date) the player's record and shows the
+// game in the record's language.
 void LoadRecord() {
     PlayerData::OldPlayerDataToNewPlayerData();
     tw::Terms::SetLanguage(PlayerData::Create()->language);
@@ -67,10 +69,11 @@ int main(int argc, char** argv) {
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
     if (game.check) return CheckContent(std::cout) ? 0 : 1;
 
-    LoadRecord();
-    // Until the start-up scene exists, the game opens on the demo scene.
-    std::string firstScene = "Demo";
+    // Players never see the developer log; headless runs keep it.
+    InitSystem::switchOffDeveloperLog = !options.headless;
+    std::string firstScene = kStartUpSceneName;
     if (game.level != 0) {
+        LoadRecord();
         SetCurrentLevel(game.series, game.level, game.continueSave);
         firstScene = kLevelSceneName;
     }

@@ -1,12 +1,50 @@
-// Placeholder until the scene flow lands.
 #include "engine/Game.h"
 
 #include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "engine/LevelEntry.h"
+#include "frontend/PopMessage.h"
 #include "platform/scene.h"
+#include "platform/terms.h"
+#include "services/GoogleAdMob.h"
+#include "services/VideoAdsSystem.h"
 
-void Game::LoadScene(const std::string& p_sceneName, bool) { tw::Scene::Load(p_sceneName); }
-void Game::NewGame() { LoadStoryScene(); }
-void Game::ContinueGame() { LoadStoryScene(); }
-void Game::ChangeSceneYes() { LoadStoryScene(); }
+namespace {
+
+// Every way into a level ends here: an advert when one is ready (the
+// advert controller loads the story scene after it), else the story scene
+// at once.
+void EnterThroughAdvert() {
+    if (GoogleAdMob::IsReadyInterstitial())
+        GoogleAdMob::ShowInterstitialAds();
+    else if (VideoAdsSystem::IsReadyVideoAd())
+        VideoAdsSystem::ShowVideo();
+    else
+        Game::LoadStoryScene();
+}
+
+}  // namespace
+
+void Game::LoadScene(const std::string& p_sceneName, bool p_PlayAds) {
+    if (!p_PlayAds || p_sceneName != kLevelSceneName) {
+        tw::Scene::Load(p_sceneName);
+        return;
+    }
+    PlayerData& record = *PlayerData::Create();
+    if (record.isShowAdsTip) {
+        if (GameData::isNewGame)
+            NewGame();
+        else
+            ContinueGame();
+        return;
+    }
+    record.isShowAdsTip = true;
+    record.Save();
+    PopMessage::ConfirmMessage("", tw::Terms::Get("Game_StartGameText"), ChangeSceneYes);
+}
+
+void Game::NewGame() { EnterThroughAdvert(); }
+void Game::ContinueGame() { EnterThroughAdvert(); }
+void Game::ChangeSceneYes() { EnterThroughAdvert(); }
 std::string Game::StorySceneName() { return "Story" + std::to_string(GameData::nowSeries); }
 void Game::LoadStoryScene() { tw::Scene::Load(StorySceneName()); }

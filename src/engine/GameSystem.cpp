@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/GameTipSystem.h"
 #include "engine/LevelTables.h"
+#include "frontend/BeginnerGuide.h"
 #include "frontend/UTweenAlpha.h"
 #include "platform/log.h"
 #include "platform/node.h"
@@ -26,6 +27,7 @@ TW_REGISTER(GameSystem, tw::Component) {
     type.Field("startGuideBtn", &GameSystem::startGuideBtn);
     type.Field("gameTipSystem", &GameSystem::gameTipSystem);
     type.Field("startBlack", &GameSystem::startBlack);
+    type.Field("beginnerGuide", &GameSystem::beginnerGuide);
     type.Field("preReplyAnswer", &GameSystem::preReplyAnswer);
     type.Field("backToMenuScene", &GameSystem::backToMenuScene);
     type.Field("replys", &GameSystem::replys);
@@ -38,6 +40,9 @@ TW_REGISTER(GameSystem, tw::Component) {
     type.Method("OnBackToMenu", &GameSystem::OnBackToMenu);
     type.Method("OnOpenGameTip", &GameSystem::OnOpenGameTip);
     type.Method("OnCloseGameTip", &GameSystem::OnCloseGameTip);
+    type.Method("OnStartGuide", &GameSystem::OnStartGuide);
+    type.Method("OnStartGuide_Yes", &GameSystem::OnStartGuide_Yes);
+    type.Method("OnStartGuide_No", &GameSystem::OnStartGuide_No);
 }
 
 void GameSystem::Awake() {
@@ -68,8 +73,8 @@ tw::Routine GameSystem::IE_StartLevel() {
     CreateAnswerData();
     SetGameTitle();
     SetMusicAndSound();
-    // The level tutorial is not offered yet, so its button stays hidden.
-    if (startGuideBtn) startGuideBtn->SetActive(false);
+    const bool offersTutorial = IsBeginnerGuide() && InitBeginnerGuide();
+    if (startGuideBtn) startGuideBtn->SetActive(GameData::isNewGame && offersTutorial);
     if (GameData::isNewGame) {
         ClearTempLevelData();
         MaskGroupActive(true);

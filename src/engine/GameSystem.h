@@ -8,7 +8,8 @@
 // The operations are spread over files by topic: GameSystemReply.cpp
 // (answer table and judging), GameSystemCards.cpp (cards and slots),
 // GameSystemItems.cpp (items, level variables, level save),
-// GameSystemText.cpp (result text and hints), GameSystem.cpp (level start).
+// GameSystemText.cpp (result text and hints), GameSystemGuide.cpp (the
+// level tutorial), GameSystem.cpp (level start).
 //
 // Several outcome routines may run side by side; they share the card list
 // and read it afresh at every step.
@@ -26,6 +27,7 @@
 #include "platform/label.h"
 #include "platform/ref.h"
 
+class BeginnerGuide;
 class GameTipSystem;
 class PlayerData;
 
@@ -53,14 +55,17 @@ public:
     tw::Ref<tw::Node> startGuideBtn;  // the tutorial button
     tw::Ref<GameTipSystem> gameTipSystem;
     tw::Ref<tw::Node> startBlack;  // black cover shown until the tables are loaded
+    tw::Ref<BeginnerGuide> beginnerGuide;  // the tutorial overlay
     // The previous reply before the first one of the level.
     std::string preReplyAnswer;
     // Where the menu button leads.
-    std::string backToMenuScene = "Demo";
+    std::string backToMenuScene = "HomeScene";
 
     // --- the level's state ---
     // The card key in each slot; "" is empty.
     std::vector<std::string> replys = std::vector<std::string>(3);
+    // The tutorial may still get its fourth step.
+    bool checkBeginnerGuideAddEvent = true;
 
     // === answer table and judging ===
     // Builds answerData from the level's answer table; the first of two
@@ -150,6 +155,28 @@ public:
     void OnOpenGameTip();
     void OnCloseGameTip();
 
+    // === level tutorial ===
+    // The level offers the tutorial: level 1 of any series, until the
+    // player has once answered the offer.
+    bool IsBeginnerGuide();
+    // Gives the overlay its three steps: the subject card, a verb and one
+    // more card. False, and reported, when the level starts without one of
+    // them; the level then offers no tutorial.
+    bool InitBeginnerGuide();
+    // How long the overlay steps aside after the third card: the time the
+    // result text takes to type (20 characters a second in English, else
+    // 10), plus half a second.
+    float BeginnerGuideDelayTime(const std::string& p_text);
+    // The tutorial button: finishes the typing of the result text if it
+    // still types, else hides itself and offers the tutorial.
+    void OnStartGuide();
+    // The offer answered: both end the offers for good; yes starts the overlay.
+    void OnStartGuide_Yes();
+    void OnStartGuide_No();
+    // After a card was placed (p_copy is its copy in the slot): while the
+    // overlay shows, the first object card placed gets the fourth step.
+    void CheckBeginnerGuideAddEvent(Answer& p_copy);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -165,8 +192,8 @@ private:
     PlayerData& Record();
     // Sets a card (or a slot copy) up with the hub's containers and callbacks.
     void InitCard(Answer& card, const std::string& key, const std::string& target);
-    // Shows a copy of the card in slot `index`.
-    void ShowCopyInReply(Answer& card, int index);
+    // Shows a copy of the card in slot `index` and returns it.
+    Answer& ShowCopyInReply(Answer& card, int index);
     // Removes the copy shown in a slot for this key (the first slot that has one).
     void RemoveCopyInReply(const std::string& key);
     // The fade times the closing waits of GetItem and DeleteItem use: the

@@ -55,7 +55,7 @@ void GameSystem::InitCard(Answer& card, const std::string& key, const std::strin
         });
 }
 
-void GameSystem::ShowCopyInReply(Answer& card, int index) {
+Answer& GameSystem::ShowCopyInReply(Answer& card, int index) {
     Reply* slot = replysObj[static_cast<size_t>(index)].Get();
     tw::Node* node = card.GetNode().Clone(&slot->GetNode());
     Answer* copy = node->GetComponent<Answer>();
@@ -68,6 +68,7 @@ void GameSystem::ShowCopyInReply(Answer& card, int index) {
     copy->SetClone();
     // A card tapped while it fades in is copied mid-fade; the copy shows whole.
     copy->SetOpacity(1);
+    return *copy;
 }
 
 void GameSystem::OnClearAnswerEvent(const std::string& p_answerStr) {

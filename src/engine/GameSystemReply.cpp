@@ -35,9 +35,10 @@ void GameSystem::OnPutAnswerToEmptyEvent(const std::string& p_replyItemKey, cons
         if (!replys[i].empty() || !replysObj[i]) continue;
         const std::string tag = replysObj[i]->GetTag();
         if (std::find(p_target.begin(), p_target.end(), tag) == p_target.end()) continue;
-        ShowCopyInReply(p_answer, static_cast<int>(i));
+        tw::Ref<Answer> copy = &ShowCopyInReply(p_answer, static_cast<int>(i));
         OnPutAnswerEvent(static_cast<int>(i), p_replyItemKey);
         Audio::EffectPlay(SoundEffect::AnswerUp, false);
+        if (checkBeginnerGuideAddEvent && copy) CheckBeginnerGuideAddEvent(*copy);
         return;
     }
 }

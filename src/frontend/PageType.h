@@ -6,7 +6,8 @@
 
 enum class PageType : int { MainPage, SeriesSelectPage, LevelSelectPage, SettingPage, AboutPage, MailListPage };
 
-// "MainPage", "SeriesSelectPage", ...: the object name of its page.
+// "MainPage", "SeriesSelectPage", ...: the object name of its page; "" for
+// a number outside the enum.
 std::string_view PageTypeName(PageType type);
 
 // Active: the page object is made active or inactive (its routines stop

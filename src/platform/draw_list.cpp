@@ -39,6 +39,9 @@ DrawCommand& DrawList::Add(DrawCommand::Kind kind, const Graphic& graphic, const
 void BuildDrawList(DrawList& out) {
     out.Clear();
     VisitInDrawOrder([&out](Node& node, const DrawState& state) {
+        // Shrunk to nothing (a panel hidden by a scale of 0): neither it nor
+        // anything under it has an area to draw in.
+        if (state.world.IsFlat()) return false;
         // Roles, not type checks: this runs for every object on screen
         // every frame.
         if (!(node.ComponentRoles() & RoleGraphic)) return true;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,6 +132,22 @@ std::string ReplaceFile(const fs::path& target, std::string_view bytes) {
     return {};
 }
 
+// Appends `bytes` to `file`; on a failed write, cuts the file back to its
+// old length. Returns why it failed, or empty on success.
+std::string AppendToFile(const fs::path& file, std::string_view bytes) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return "cannot open: " + ErrnoText();
+    struct stat before {};
+    bool sized = ::fstat(fd, &before) == 0;
+    std::string problem;
+    if (!WriteAll(fd, bytes)) {
+        problem = "cannot write: " + ErrnoText();
+        if (!sized || ::ftruncate(fd, before.st_size) != 0) problem += "; a part may have been written";
+    }
+    if (::close(fd) != 0 && problem.empty()) problem = "cannot close: " + ErrnoText();
+    return problem;
+}
+
 }  // namespace
 
 void Files::SetContentFolder(fs::path folder) { contentFolder = std::move(folder); }
@@ -219,6 +236,17 @@ bool Files::WriteDataAtomic(std::string_view path, std::string_view bytes) {
     std::string problem = ec ? "cannot create its folder: " + ec.message() : ReplaceFile(*target, bytes);
     if (problem.empty()) return true;
     Log::Error("cannot write data file " + target->string() + ": " + problem);
+    return false;
+}
+
+bool Files::AppendData(std::string_view path, std::string_view bytes) {
+    auto target = Resolve(DataFolder(), "data", path);
+    if (!target) return false;
+    std::error_code ec;
+    fs::create_directories(target->parent_path(), ec);
+    std::string problem = ec ? "cannot create its folder: " + ec.message() : AppendToFile(*target, bytes);
+    if (problem.empty()) return true;
+    Log::Error("cannot append to data file " + target->string() + ": " + problem);
     return false;
 }
 

@@ -54,6 +54,10 @@ public:
     // syncs the folder. Missing parent folders are created. On failure the
     // old file is untouched and no temporary file is left.
     static bool WriteDataAtomic(std::string_view path, std::string_view bytes);
+    // Appends `bytes` to the data file at `path`, creating it (mode 0600)
+    // and missing parent folders. All or nothing: a write that fails part
+    // of the way is cut back, so the file never ends in half a record.
+    static bool AppendData(std::string_view path, std::string_view bytes);
 };
 
 }  // namespace tw

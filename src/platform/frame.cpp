@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/invoke.h"
 #include "platform/layout.h"
+#include "platform/main_thread.h"
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -35,6 +36,7 @@ Display* Display::Current() { return display; }
 void Frame::Run(float realDelta) {
     busy = false;
     Time::BeginFrame(realDelta);
+    MainThread::Drain();
     Input::ProcessFrame();
 
     CollectActive();
@@ -72,6 +74,7 @@ void Frame::Reset() {
     Scene::EndOfFrame();
     RoutineScheduler::Clear();
     Invokes::Clear();
+    MainThread::Clear();
     Input::Reset();
     Time::Reset();
     drawList.Clear();

@@ -1,4 +1,5 @@
 // The frame loop. One frame, in this order:
+//   0. posted      work handed to the main thread (MainThread::Post) runs
 //   1. input       pointer and key events are handed to their targets
 //   2. update      Start (first time) and Update of every active component
 //   3. routines    calls by name that are due, then routines that are due

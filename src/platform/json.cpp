@@ -1,6 +1,8 @@
 #include "platform/json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace tw {
 
@@ -42,6 +44,15 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
         error = e.what();
     }
     return false;
+}
+
+Json ShortestFloatJson(float v) {
+    if (!std::isfinite(v)) return nullptr;
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, v);
+    double shortest = v;
+    std::from_chars(text, written.ptr, shortest);
+    return shortest;
 }
 
 }  // namespace tw

@@ -15,4 +15,8 @@ namespace tw {
 // Never throws.
 bool ParseJson(std::string_view text, Json& out, std::string& error);
 
+// A float as the JSON number of its shortest decimal form (0.1 is written
+// 0.1, not 0.10000000149011612); null when it is not finite.
+Json ShortestFloatJson(float v);
+
 }  // namespace tw

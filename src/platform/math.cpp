@@ -67,9 +67,8 @@ Affine Affine::operator*(const Affine& o) const {
 }
 
 bool Affine::Invert(Affine& out) const {
-    float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return false;
-    float inv = 1 / det;
+    if (IsFlat()) return false;
+    float inv = 1 / (a * d - b * c);
     out.a = d * inv;
     out.b = -b * inv;
     out.c = -c * inv;

@@ -60,7 +60,10 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine operator*(const Affine& o) const;  // this after o
-    // False when the map squashes everything onto a line (no inverse).
+    // The map squashes everything onto a line or a point (a scale of 0,
+    // or turned edge-on): nothing it maps has any area.
+    bool IsFlat() const { return std::fabs(a * d - b * c) < 1e-12f; }
+    // False when the map IsFlat (no inverse).
     bool Invert(Affine& out) const;
 };
 

@@ -31,17 +31,6 @@ std::string Indexed(size_t i, std::string_view why) {
     return "[" + std::to_string(i) + "]: " + std::string(why);
 }
 
-// The fewest digits that read back as the same float, so that 0.1f is
-// written 0.1 and not 0.10000000149011612.
-Json FloatJson(float v) {
-    if (!std::isfinite(v)) return static_cast<double>(v);
-    char text[32];
-    auto written = std::to_chars(text, text + sizeof text, v);
-    double shortest = v;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
-}
-
 // --- plain values ----------------------------------------------------------
 
 bool ReadBool(const Json& v, bool& out, std::string& error) {
@@ -138,8 +127,8 @@ bool ReadVec3(const Json& v, Vec3& out, std::string& error) {
     return true;
 }
 
-Json WriteVec2(Vec2 v) { return Json::array({FloatJson(v.x), FloatJson(v.y)}); }
-Json WriteVec3(Vec3 v) { return Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
+Json WriteVec2(Vec2 v) { return Json::array({ShortestFloatJson(v.x), ShortestFloatJson(v.y)}); }
+Json WriteVec3(Vec3 v) { return Json::array({ShortestFloatJson(v.x), ShortestFloatJson(v.y), ShortestFloatJson(v.z)}); }
 
 // --- colours ---------------------------------------------------------------
 
@@ -227,7 +216,7 @@ bool ReadCurve(const Json& v, Curve& out, std::string& error) {
 Json WriteCurve(const Curve& curve) {
     Json keys = Json::array();
     for (const Keyframe& k : curve.Keys())
-        keys.push_back({FloatJson(k.time), FloatJson(k.value), FloatJson(k.inSlope), FloatJson(k.outSlope)});
+        keys.push_back({ShortestFloatJson(k.time), ShortestFloatJson(k.value), ShortestFloatJson(k.inSlope), ShortestFloatJson(k.outSlope)});
     return keys;
 }
 
@@ -473,7 +462,7 @@ bool ReadActions(Component& c, const FieldInfo& f, const Json& v, const ReadCont
 
 Json WriteArg(const Arg& arg) {
     if (auto* i = std::get_if<int>(&arg)) return *i;
-    if (auto* f = std::get_if<float>(&arg)) return FloatJson(*f);
+    if (auto* f = std::get_if<float>(&arg)) return ShortestFloatJson(*f);
     if (auto* s = std::get_if<std::string>(&arg)) return *s;
     if (auto* b = std::get_if<bool>(&arg)) return *b;
     return nullptr;
@@ -519,7 +508,7 @@ auto ListOf(bool (*readItem)(const Json&, T&, std::string&), std::string_view ex
 
 Json FloatList(const std::vector<float>& values) {
     Json list = Json::array();
-    for (float v : values) list.push_back(FloatJson(v));
+    for (float v : values) list.push_back(ShortestFloatJson(v));
     return list;
 }
 
@@ -607,7 +596,7 @@ Json WriteField(Component& c, const FieldInfo& f) {
     switch (f.kind) {
         case FieldKind::Bool: return At<bool>(c, f);
         case FieldKind::Int: return At<int>(c, f);
-        case FieldKind::Float: return FloatJson(At<float>(c, f));
+        case FieldKind::Float: return ShortestFloatJson(At<float>(c, f));
         case FieldKind::String: return At<std::string>(c, f);
         case FieldKind::StringList: return At<std::vector<std::string>>(c, f);
         case FieldKind::IntList: return At<std::vector<int>>(c, f);

@@ -1,14 +1,23 @@
 // GameSettings: the game's settings file, "Settings/GameSettings.json" in
-// the content folder: advert ids, advert test switches and the outside
-// links. Read once on first use; a missing or broken file is reported and
-// every setting reads as empty.
+// the content folder: advert ids, the advert test switch, the simulated
+// advert services' behaviour and the outside links. Read once on first
+// use. Every problem (a missing or broken file, an unknown key, a value of
+// the wrong kind or out of range) is logged naming the file and the key;
+// a setting with a problem keeps its default: empty ids and links, test
+// adverts on, the simulation's defaults. Main thread only.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "platform/ads/simulation.h"
+#include "services/AdMobData.h"
+
 class GameSettings {
 public:
+    static constexpr const char* kFile = "Settings/GameSettings.json";
+
     // The address of an outside link by its name in the file's "links"
     // ("Social", "RatingStore", "ThanksSocial1" ...); "" (reported) when
     // the file has none of that name.
@@ -16,4 +25,17 @@ public:
     // Opens the link in the system browser; false when it has no address
     // or the address is refused.
     static bool OpenLink(std::string_view name);
+
+    // The first service's ids: entry 0 for Android, entry 1 for IOS.
+    static const std::array<AdMobData, 2>& AdMobDatas();
+    // The second service's id for the game.
+    static const std::string& GameId();
+    // The file's test switch for both advert services ("adverts.test").
+    static bool TestAdverts();
+    // How the simulated advert services behave ("simulatedAdverts").
+    static const tw::ads::SimulationSettings& SimulatedAdverts();
+
+    // Forgets what was read: the next use reads the file again (tests, a
+    // new content folder).
+    static void Reload();
 };

@@ -59,7 +59,8 @@ TEST_F(LevelStartTest, ANewGameEmptiesTheSaveThenTypesTheStartTextThenFadesTheCo
     EXPECT_EQ(PlayerData::Create()->tempLevelData, "");
     EXPECT_EQ(PlayerData::Create()->tempLevel, -1);
     EXPECT_TRUE(Find("Canvas/MaskGroup").ActiveSelf());
-    EXPECT_FALSE(Find("Canvas/TopBar/TutorialButton").ActiveSelf());
+    // The first level of a series offers the tutorial to a player never asked.
+    EXPECT_TRUE(Find("Canvas/TopBar/TutorialButton").ActiveSelf());
 
     int frames = 0;
     while (!MaskFading() && frames++ < 600) {

@@ -1,10 +1,15 @@
-// The demo's start button clicks: its binding reaches ClickSound, which
-// plays ButtonCLick on the effect channel of the Audio object.
+// The start-up scene's language buttons click: the binding reaches
+// ClickSound, which plays ButtonCLick on the effect channel of the Audio
+// object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
+#include "support/temp_dir.h"
+
+#include "data/PlayerData.h"
 #include "platform/audio_player.h"
 #include "platform/files.h"
 #include "platform/frame.h"
@@ -18,13 +23,16 @@ using namespace tw;
 
 namespace {
 
-TEST(ClickSoundTest, TheDemoStartButtonPlaysTheClick) {
+TEST(ClickSoundTest, ALanguageButtonPlaysTheClick) {
     Frame::Reset();
     Files::SetContentFolder(TRIWORD_CONTENT_DIR);
+    const std::filesystem::path data = testsupport::MakeTempDir("triword-click-data");
+    Files::SetDataFolder(data);  // a first run, which offers the languages
+    PlayerData::Reset();
     Terms::LoadAll();
     InstallSceneLoader();
-    ASSERT_TRUE(Scene::LoadNow("Demo"));
-    std::istringstream script("tap Canvas/StartButton\n");
+    ASSERT_TRUE(Scene::LoadNow("InitScene"));
+    std::istringstream script("frames 2\ntap Canvas/LanguagePanel/Window/English\n");
     std::ostringstream out, err;
     ASSERT_EQ(ScriptDriver(out, err).Run(script), 0) << err.str();
     Node* effects = Node::FindInScene("Audio/SoundEffect");
@@ -32,6 +40,8 @@ TEST(ClickSoundTest, TheDemoStartButtonPlaysTheClick) {
     const auto& history = effects->GetComponent<AudioPlayer>()->History();
     EXPECT_NE(std::find(history.begin(), history.end(), "play Audio/ButtonCLick"), history.end());
     Frame::Reset();
+    PlayerData::Reset();
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(DrawListTest, OnlyEnabledGraphicsOfActiveObjectsDraw) {
     EXPECT_EQ(Drawn(), (Names{"Shown"}));
 }
 
+TEST_F(DrawListTest, AnObjectShrunkToNothingDrawsNeitherItselfNorItsChildren) {
+    Image* panel = AddImage("Panel", canvas);
+    panel->GetNode().rect.sizeDelta = {200, 100};
+    AddImage("Text", &panel->GetNode())->GetNode().rect.sizeDelta = {50, 20};
+    AddImage("Other", canvas);
+    panel->GetNode().rect.localScale = {0, 0, 1};
+    EXPECT_EQ(Drawn(), (Names{"Other"}));
+    panel->GetNode().rect.localScale = {1, 0, 1};  // flattened onto a line
+    EXPECT_EQ(Drawn(), (Names{"Other"}));
+    panel->GetNode().rect.localScale = {1, 1, 1};
+    EXPECT_EQ(Drawn(), (Names{"Panel", "Text", "Other"}));
+}
+
 TEST_F(DrawListTest, ColourAlphaIsMultipliedByGraphicAndGroupAlpha) {
     Node* outer = Node::Create("Outer", canvas);
     outer->AddComponent<Group>()->alpha = 0.5f;

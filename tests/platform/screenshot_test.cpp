@@ -1,4 +1,4 @@
-// `shot` saves what a window would show: the demo scene and a clipped
+// `shot` saves what a window would show: the start-up scene and a clipped
 // fixture are shot through the driver, and the saved PNGs are read back.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/PlayerData.h"
 #include "platform/files.h"
 #include "platform/frame.h"
 #include "platform/headless/driver.h"
@@ -22,7 +23,8 @@ using namespace tw;
 
 namespace {
 
-const Rgba kDemoBackground{0x1E, 0x24, 0x33, 255};
+const Rgba kStartUpBackground{0x1B, 0x21, 0x30, 255};
+const Rgba kStartUpWindow{0x26, 0x30, 0x46, 255};
 
 bool Close(Rgba a, Rgba b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         Frame::Reset();
+        PlayerData::Reset();
         display.reset();
         Files::SetContentFolder(TRIWORD_CONTENT_DIR);
         std::filesystem::remove_all(folder);
@@ -52,6 +55,8 @@ protected:
 
     void Open(const std::filesystem::path& content, const std::string& scene) {
         Files::SetContentFolder(content);
+        Files::SetDataFolder(folder / "data");  // a first run
+        PlayerData::Reset();
         Terms::LoadAll();
         Terms::SetLanguage("English");
         InstallSceneLoader();
@@ -87,21 +92,21 @@ protected:
     std::ostringstream out, err;
 };
 
-TEST_F(ScreenshotTest, TheDemoShowsItsCardsAndLabels) {
-    Open(TRIWORD_CONTENT_DIR, "Demo");
+TEST_F(ScreenshotTest, TheStartUpShowsItsCardsAndLabels) {
+    Open(TRIWORD_CONTENT_DIR, "InitScene");
     Pixels shot;
     ASSERT_NO_FATAL_FAILURE(Shoot(shot));
 
-    Rect card = Node::FindInScene("Canvas/Cards/Open")->ScreenRect();
+    Rect card = Node::FindInScene("Canvas/Logo/Open")->ScreenRect();
     EXPECT_TRUE(Close(At(shot, card.x + 6, card.y + card.height / 2), {0x00, 0xFF, 0x96, 255}));
-    EXPECT_TRUE(Close(At(shot, card.x + 0.5f, card.y + 0.5f), kDemoBackground)) << "the corner is rounded";
-    EXPECT_TRUE(Close(At(shot, card.x - 4, card.y + card.height / 2), kDemoBackground)) << "nothing beside it";
-    EXPECT_GT(Marked(shot, Node::FindInScene("Canvas/Cards/Open/Text")->ScreenRect(), {0x00, 0xFF, 0x96, 255}), 50)
+    EXPECT_TRUE(Close(At(shot, card.x + 0.5f, card.y + 0.5f), kStartUpBackground)) << "the corner is rounded";
+    EXPECT_TRUE(Close(At(shot, card.x - 4, card.y + card.height / 2), kStartUpBackground)) << "nothing beside it";
+    EXPECT_GT(Marked(shot, Node::FindInScene("Canvas/Logo/Open/Text")->ScreenRect(), {0x00, 0xFF, 0x96, 255}), 50)
         << "the card's word";
 
     for (const char* label : {"English", "TraditionalChinese", "SimplifiedChinese"}) {
-        Rect r = Node::FindInScene(std::string("Canvas/Languages/") + label)->ScreenRect();
-        EXPECT_GT(Marked(shot, r, kDemoBackground), 200) << label << " shows text";
+        Rect r = Node::FindInScene(std::string("Canvas/LanguagePanel/Window/") + label + "/Text")->ScreenRect();
+        EXPECT_GT(Marked(shot, r, kStartUpWindow), 200) << label << " shows text";
     }
 }
 
@@ -120,7 +125,7 @@ TEST_F(ScreenshotTest, NothingIsDrawnOutsideAClip) {
 }
 
 TEST_F(ScreenshotTest, AShotThatCannotBeSavedFailsWithTheReason) {
-    Open(TRIWORD_CONTENT_DIR, "Demo");
+    Open(TRIWORD_CONTENT_DIR, "InitScene");
     EXPECT_NE(Run("shot " + (folder / "early.png").string() + "\n"), 0);
     EXPECT_NE(err.str().find("no frame has been drawn yet"), std::string::npos) << err.str();
     err.str("");

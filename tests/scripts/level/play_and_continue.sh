@@ -13,7 +13,7 @@ continued=$("$triword" --headless --level 1-1 --continue --data "$data" --script
 # The cards, then the scene's name, then the slots, then the scene left to.
 cards_played=$(printf '%s\n' "$played" | sed '/^GameScene$/,$d')
 last_reply=$(printf '%s\n' "$played" | tail -n 4)
-if [ "$last_reply" != $'I\nOpen\nUnlockedDoor\nDemo' ]; then
+if [ "$last_reply" != $'I\nOpen\nUnlockedDoor\nHomeScene' ]; then
     echo "the last reply and the way out were not as expected:"; printf '%s\n' "$last_reply"; exit 1
 fi
 if [ "$continued" != "$cards_played" ]; then

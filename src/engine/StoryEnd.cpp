@@ -1,0 +1,137 @@
+#include "engine/StoryEnd.h"
+
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "engine/Audio.h"
+#include "engine/Game.h"
+#include "engine/GameEnd.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/terms.h"
+#include "platform/time.h"
+
+TW_REGISTER(StoryEnd, EventBase) {
+    type.Field("endingTextkey", &StoryEnd::endingTextkey);
+    type.Field("storyNumber", &StoryEnd::storyNumber);
+    type.Field("endNumber", &StoryEnd::endNumber);
+    type.Enum("endType", &StoryEnd::endType, {"BadEnd", "NormalEnd", "TrueEnd"});
+    type.Field("endingText", &StoryEnd::endingText);
+    type.Field("endings", &StoryEnd::endings);
+    type.Field("btns", &StoryEnd::btns);
+    type.Field("gameUIMask", &StoryEnd::gameUIMask);
+    type.Field("endingMask", &StoryEnd::endingMask);
+    type.Field("nextBtn", &StoryEnd::nextBtn);
+    type.Method("Next", &StoryEnd::Next);
+    type.Method("OnBackToMenu", &StoryEnd::OnBackToMenu);
+}
+
+namespace {
+
+void Show(tw::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+// Plays the cover's fade from its start and shows the cover.
+void FadeIn(tw::Node* cover, UTweenAlpha* tween) {
+    if (tween) {
+        tween->ReSetToStart();
+        tween->SetEnabled(true);
+    }
+    Show(cover, true);
+}
+
+bool Fading(const tw::Ref<UTweenAlpha>& tween) { return tween && tween->IsActiveAndEnabled() && tween->start; }
+
+}  // namespace
+
+void StoryEnd::Report(const std::string& problem) const {
+    tw::Log::Error("StoryEnd on " + GetNode().Path() + ": " + problem);
+}
+
+void StoryEnd::Awake() {
+    if (gameUIMask) gameUIMaskTweenAlpha = gameUIMask->GetComponent<UTweenAlpha>();
+    if (endingMask) endingMaskTweenAlpha = endingMask->GetComponent<UTweenAlpha>();
+    if (endingText) textTypewriterEffect = endingText->GetNode().GetComponent<TextTypewriterEffect>();
+    if (!gameUIMaskTweenAlpha) Report("gameUIMask has no UTweenAlpha; it shows without fading");
+    if (!endingMaskTweenAlpha) Report("endingMask has no UTweenAlpha; it shows without fading");
+    if (!textTypewriterEffect) Report("endingText has no TextTypewriterEffect; the text shows whole");
+}
+
+void StoryEnd::M_Init(bool) {
+    PlayerData& record = *PlayerData::Create();
+    record.FinishLevel(GameData::nowSeries, GameData::nowLevel);
+    const bool isNewEnding = RecordEnding(record);
+    record.Save();
+    StartRoutine(IE_Start());
+    if (isNewEnding) ReportLevelComplete();
+}
+
+bool StoryEnd::RecordEnding(PlayerData& record) const {
+    if (storyNumber < 0 || static_cast<size_t>(storyNumber) >= record.completeStory.size()) {
+        Report("storyNumber " + std::to_string(storyNumber) + " is not a story of the record (0 to " +
+               std::to_string(record.completeStory.size() - 1) + "); the ending is not recorded");
+        return false;
+    }
+    int& reached = record.completeStory[static_cast<size_t>(storyNumber)];
+    const bool isNew = (endNumber & ~reached) != 0;
+    reached |= endNumber;
+    return isNew;
+}
+
+tw::Routine StoryEnd::IE_Start() {
+    if (endingText) endingText->text = tw::Terms::Get(endingTextkey);
+    for (tw::Node* node : {gameUIMask.Get(), endingMask.Get(), nextBtn.Get(), btns.Get()}) Show(node, false);
+    if (endingText) Show(&endingText->GetNode(), false);
+    for (tw::Ref<tw::Node>& ending : endings) Show(ending.Get(), false);
+    co_await tw::WaitSeconds{1};
+    FadeIn(gameUIMask.Get(), gameUIMaskTweenAlpha.Get());
+    while (Fading(gameUIMaskTweenAlpha)) co_await tw::NextFrame{};
+    if (endingText) {
+        Show(&endingText->GetNode(), true);
+        co_await tw::NextFrame{};  // the typing starts in the text's next update
+    }
+    while (textTypewriterEffect && textTypewriterEffect->IsChanging()) co_await tw::NextFrame{};
+    Show(nextBtn.Get(), true);
+}
+
+void StoryEnd::Next() { StartRoutine(IE_Next()); }
+
+tw::Routine StoryEnd::IE_Next() {
+    Show(nextBtn.Get(), false);
+    FadeIn(endingMask.Get(), endingMaskTweenAlpha.Get());
+    while (Fading(endingMaskTweenAlpha)) co_await tw::NextFrame{};
+    co_await IE_ShowEndType();
+    Show(btns.Get(), true);
+}
+
+tw::Routine StoryEnd::IE_ShowEndType() {
+    const size_t index = static_cast<size_t>(endType);
+    tw::Node* ending = index < endings.size() ? endings[index].Get() : nullptr;
+    if (!ending) {
+        Report("endings has no object for end type " + std::to_string(index) + "; no end type is shown");
+        co_return;
+    }
+    ending->SetActive(true);
+    tw::Node* maskNode = ending->Find("Text/Mask");
+    tw::Ref<tw::Image> mask = maskNode ? maskNode->GetComponent<tw::Image>() : nullptr;
+    if (!mask) {
+        Report(ending->Name() + " has no image at Text/Mask; its name shows at once");
+        co_return;
+    }
+    float t = 0;
+    mask->fillAmount = 1;
+    while (true) {
+        co_await tw::NextFrame{};
+        if (!mask) co_return;
+        t += tw::Time::DeltaTime();
+        if (t >= kRevealSeconds) break;
+        mask->fillAmount = 1 - t / kRevealSeconds;
+    }
+    mask->fillAmount = 0;  // gone, not a sliver of the last frame's share
+}
+
+void StoryEnd::OnBackToMenu() {
+    Audio::EffectPlay(SoundEffect::ButtonCLick, false);
+    Game::LoadScene("HomeScene", true);
+}

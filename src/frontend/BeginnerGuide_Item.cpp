@@ -1,0 +1,58 @@
+#include "frontend/BeginnerGuide_Item.h"
+
+#include "platform/frame.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/terms.h"
+#include "platform/time.h"
+
+TW_REGISTER(BeginnerGuide_Item, tw::Component) {
+    type.Field("textStartDelay", &BeginnerGuide_Item::textStartDelay);
+    type.Field("wordSpeed", &BeginnerGuide_Item::wordSpeed);
+    type.Field("TextKey", &BeginnerGuide_Item::TextKey);
+    type.Field("descriptionText", &BeginnerGuide_Item::descriptionText);
+}
+
+namespace {
+constexpr int kDefaultWordSpeed = 5;
+}
+
+void GuideTyping::Begin(tw::Label& label, const std::string& text, float startDelay) {
+    descriptionStr = text;
+    label.text = text;
+    label.visibleCharacters = 0;
+    changeText = true;
+    tempTime = -startDelay;
+    textIndex = 0;
+}
+
+void GuideTyping::Step(tw::Label& label, float dt) {
+    if (!changeText) return;
+    tw::Frame::MarkBusy();
+    tempTime += dt;
+    if (tempTime <= wordIntervalsTime) return;
+    tempTime -= wordIntervalsTime;
+    ++textIndex;
+    label.visibleCharacters = textIndex;
+    if (textIndex >= label.CharacterCount()) {
+        label.visibleCharacters = -1;
+        changeText = false;
+    }
+}
+
+float GuideWordInterval(int wordSpeed, const tw::Node& owner) {
+    if (wordSpeed > 0) return 1.f / static_cast<float>(wordSpeed);
+    tw::Log::Error(owner.Path() + ": wordSpeed " + std::to_string(wordSpeed) + " is not positive; " +
+                   std::to_string(kDefaultWordSpeed) + " characters a second are typed");
+    return 1.f / kDefaultWordSpeed;
+}
+
+void BeginnerGuide_Item::Start() { typing.wordIntervalsTime = GuideWordInterval(wordSpeed, GetNode()); }
+
+void BeginnerGuide_Item::OnEnable() {
+    if (descriptionText) typing.Begin(*descriptionText, tw::Terms::Get(TextKey), textStartDelay);
+}
+
+void BeginnerGuide_Item::Update() {
+    if (descriptionText) typing.Step(*descriptionText, tw::Time::DeltaTime());
+}

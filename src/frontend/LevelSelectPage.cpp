@@ -1,0 +1,92 @@
+#include "frontend/LevelSelectPage.h"
+
+#include "data/DevelopMenu.h"
+#include "data/GameData.h"
+#include "data/GlobalData.h"
+#include "data/PlayerData.h"
+#include "engine/Audio.h"
+#include "frontend/PageManerger.h"
+#include "platform/log.h"
+#include "platform/templates.h"
+
+TW_REGISTER(LevelSelectPage, Page_Base) {
+    type.Field("levelItemPrf", &LevelSelectPage::levelItemPrf);
+    type.Field("levelGroupsTransform", &LevelSelectPage::levelGroupsTransform);
+    type.Method("OnSeriesSelectPage", &LevelSelectPage::OnSeriesSelectPage);
+}
+
+void LevelSelectPage::OnSeriesSelectPage() {
+    Audio::EffectPlay(SoundEffect::ButtonCLick, false);
+    PageManerger::ChangePage(PageType::SeriesSelectPage);
+}
+
+LevelItem* LevelSelectPage::MakeItem(const std::string& name) {
+    if (!levelGroupsTransform) {
+        tw::Log::Error("LevelSelectPage on " + GetNode().Path() + ": levelGroupsTransform is not set");
+        return nullptr;
+    }
+    tw::Node* node = tw::Templates::Instantiate(levelItemPrf, levelGroupsTransform.Get());
+    if (!node) return nullptr;
+    LevelItem* item = node->GetComponent<LevelItem>();
+    if (!item) {
+        tw::Log::Error(levelItemPrf + ": the template has no LevelItem on its root");
+        node->Remove();
+        return nullptr;
+    }
+    node->SetName(name);  // a readable path for scripts: "Level3", "Continued"
+    return item;
+}
+
+void LevelSelectPage::CreateLevelItems() {
+    const int series = GameData::nowSeries;
+    if (series < 1 || series > GlobalData::SeriesCount) {
+        tw::Log::Error("LevelSelectPage: no series " + std::to_string(series) + " to show");
+        return;
+    }
+    const PlayerData& record = *PlayerData::Create();
+    const int count = GlobalData::SeriesLevelCount[series - 1];
+    int i = 0;
+    for (; i < count; ++i) {
+        if (levelItemList.size() < static_cast<size_t>(i + 1)) {
+            LevelItem* made = MakeItem("Level" + std::to_string(i + 1));
+            if (!made) break;
+            levelItemList.push_back(made);
+        }
+        LevelItem* item = levelItemList[i].Get();
+        if (!item) continue;
+        item->Init(i + 1, !record.IsLevelPlayable(series, i + 1));
+        item->GetNode().SetActive(true);
+    }
+    for (size_t k = static_cast<size_t>(i); k < levelItemList.size(); ++k)
+        if (levelItemList[k]) levelItemList[k]->GetNode().SetActive(false);
+    LayOutContinuation(count, record.unLockLevel_new[series - 1]);
+}
+
+void LevelSelectPage::LayOutContinuation(int count, int unlocked) {
+    if (DevelopMenu::IsEndVersion) {
+        if (contiuneItem_) contiuneItem_->GetNode().SetActive(false);
+        return;
+    }
+    if (!contiuneItem_) contiuneItem_ = MakeItem("Continued");
+    if (!contiuneItem_) return;
+    contiuneItem_->GetNode().SetAsLastSibling();
+    contiuneItem_->ContiuneInit(count >= unlocked);
+    contiuneItem_->GetNode().SetActive(true);
+}
+
+void LevelSelectPage::OnOpen() {
+    tw::Log::Info("LevelSelectPage Open");
+    CreateLevelItems();
+}
+
+tw::Routine LevelSelectPage::IE_OnOpen() {
+    tw::Log::Info("LevelSelectPage IE_Open");
+    co_await tw::NextFrame{};
+}
+
+void LevelSelectPage::OnClose() { tw::Log::Info("LevelSelectPage Close"); }
+
+tw::Routine LevelSelectPage::IE_OnClose() {
+    tw::Log::Info("LevelSelectPage IE_Close");
+    co_await tw::NextFrame{};
+}

@@ -1,0 +1,41 @@
+// LevelSelectPage: the levels of the current series (GameData::nowSeries),
+// one LevelItem each, open up to the record's highest unlocked level (or
+// all with DevelopMenu::OpenAllLevel). Items are made from levelItemPrf as
+// needed and reused: a series with fewer levels hides the surplus ones.
+// Builds that are not the end version (DevelopMenu::IsEndVersion false)
+// end the list with a continuation entry.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/LevelItem.h"
+#include "frontend/Page_Base.h"
+#include "platform/node.h"
+
+class LevelSelectPage : public Page_Base {
+    TW_COMPONENT(LevelSelectPage)
+public:
+    std::string levelItemPrf = "Templates/Home/LevelItem";  // the item template
+    tw::Ref<tw::Node> levelGroupsTransform;                 // the container of the items
+    std::vector<tw::Ref<LevelItem>> levelItemList;          // made so far, in order
+
+    // The back button: to the series page.
+    void OnSeriesSelectPage();
+    // Lays the items out for the current series.
+    void CreateLevelItems();
+
+protected:
+    void OnOpen() override;
+    tw::Routine IE_OnOpen() override;
+    void OnClose() override;
+    tw::Routine IE_OnClose() override;
+
+private:
+    // A new item from levelItemPrf under the container, named `name`, or
+    // null (reported).
+    LevelItem* MakeItem(const std::string& name);
+    void LayOutContinuation(int count, int unlocked);
+
+    tw::Ref<LevelItem> contiuneItem_;
+};

@@ -1,0 +1,59 @@
+#include "frontend/SeriesSelectPage.h"
+
+#include <string>
+
+#include "data/GlobalData.h"
+#include "engine/Audio.h"
+#include "frontend/PageManerger.h"
+#include "platform/log.h"
+#include "platform/templates.h"
+
+TW_REGISTER(SeriesSelectPage, Page_Base) {
+    type.Field("itemParentTransform", &SeriesSelectPage::itemParentTransform);
+    type.Method("OnBackToMainPage", &SeriesSelectPage::OnBackToMainPage);
+}
+
+namespace {
+constexpr const char* kSeriesItemTemplate = "Templates/Home/SeriesItemObj";
+
+bool IsOpenSeries(int n) { return n != GlobalData::OpenSeriesCount + 1; }
+}  // namespace
+
+void SeriesSelectPage::Awake() {
+    Page_Base::Awake();
+    CreateSeriesItems();
+}
+
+void SeriesSelectPage::CreateSeriesItems() {
+    seriesItems.assign(GlobalData::SeriesCount, nullptr);
+    if (!itemParentTransform) {
+        tw::Log::Error("SeriesSelectPage on " + GetNode().Path() + ": itemParentTransform is not set");
+        return;
+    }
+    for (int n = 1; n <= GlobalData::SeriesCount; ++n) {
+        tw::Node* node = tw::Templates::Instantiate(kSeriesItemTemplate, itemParentTransform.Get());
+        SeriesItem* item = node ? node->GetComponent<SeriesItem>() : nullptr;
+        if (node && !item)
+            tw::Log::Error(std::string(kSeriesItemTemplate) + ": the template has no SeriesItem on its root");
+        if (!item) continue;
+        node->SetName("Series" + std::to_string(n));  // a readable path for scripts
+        seriesItems[n - 1] = item;
+        item->Init(n, IsOpenSeries(n));
+    }
+}
+
+void SeriesSelectPage::InitSeriesItems() {
+    for (int n = 1; n <= static_cast<int>(seriesItems.size()); ++n)
+        if (seriesItems[n - 1]) seriesItems[n - 1]->Init(n, IsOpenSeries(n));
+}
+
+void SeriesSelectPage::OnBackToMainPage() {
+    Audio::EffectPlay(SoundEffect::ButtonCLick, false);
+    PageManerger::ChangePage(PageType::MainPage);
+}
+
+void SeriesSelectPage::OnOpen() { InitSeriesItems(); }
+
+tw::Routine SeriesSelectPage::IE_OnOpen() { co_await tw::NextFrame{}; }
+
+tw::Routine SeriesSelectPage::IE_OnClose() { co_await tw::NextFrame{}; }

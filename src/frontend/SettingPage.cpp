@@ -1,0 +1,88 @@
+#include "frontend/SettingPage.h"
+
+#include "data/Language.h"
+#include "data/PlayerData.h"
+#include "engine/Audio.h"
+#include "frontend/PageManerger.h"
+#include "platform/log.h"
+#include "platform/terms.h"
+
+TW_REGISTER(SettingPage, Page_Base) {
+    type.Field("languageToggle", &SettingPage::languageToggle);
+    type.Field("musicToggle", &SettingPage::musicToggle);
+    type.Field("soundEffectToggle", &SettingPage::soundEffectToggle);
+    type.Method("OnBackToMainPage", &SettingPage::OnBackToMainPage);
+    type.Method("ChangeLanguage", &SettingPage::ChangeLanguage);
+    type.Method("MusicActive", &SettingPage::MusicActive);
+    type.Method("SoundEffectActive", &SettingPage::SoundEffectActive);
+    type.Method("SaveGameData", &SettingPage::SaveGameData);
+}
+
+namespace {
+
+// Switch `chosen` on and the others of the set off, without their calls.
+void ChooseSwitch(const std::vector<tw::Ref<tw::Toggle>>& switches, size_t chosen) {
+    for (size_t i = 0; i < switches.size(); ++i)
+        if (switches[i]) switches[i]->SetIsOnWithoutNotify(i == chosen);
+}
+
+// Index 0 stands for on, 1 for off.
+size_t OnOffIndex(bool on) { return on ? 0 : 1; }
+
+}  // namespace
+
+void SettingPage::Awake() {
+    Page_Base::Awake();
+    playerData = PlayerData::Create();
+    SetSwitchesFromRecord();
+}
+
+void SettingPage::SetSwitchesFromRecord() {
+    if (std::optional<Language> language = LanguageFromName(playerData->language))
+        ChooseSwitch(languageToggle, static_cast<size_t>(*language));
+    ChooseSwitch(musicToggle, OnOffIndex(playerData->music));
+    MusicActive(playerData->music);
+    ChooseSwitch(soundEffectToggle, OnOffIndex(playerData->soundEffect));
+    SoundEffectActive(playerData->soundEffect);
+}
+
+void SettingPage::OnBackToMainPage() {
+    Audio::EffectPlay(SoundEffect::ButtonCLick, false);
+    PageManerger::ChangePage(PageType::MainPage);
+}
+
+void SettingPage::ChangeLanguage(const std::string& p_language) {
+    if (!tw::Terms::SetLanguage(p_language) || !playerData) return;
+    playerData->language = p_language;
+}
+
+void SettingPage::MusicActive(bool p_active) {
+    if (playerData) playerData->music = p_active;
+    Audio::SetMusicActive(p_active);
+}
+
+void SettingPage::SoundEffectActive(bool p_active) {
+    if (playerData) playerData->soundEffect = p_active;
+    Audio::SetSoundEffectActive(p_active);
+}
+
+void SettingPage::SaveGameData() {
+    if (playerData) playerData->Save();
+}
+
+void SettingPage::OnOpen() { tw::Log::Info("SettingPage Open"); }
+
+tw::Routine SettingPage::IE_OnOpen() {
+    tw::Log::Info("SettingPage IE_Open");
+    co_await tw::NextFrame{};
+}
+
+void SettingPage::OnClose() {
+    tw::Log::Info("SettingPage Close");
+    SaveGameData();
+}
+
+tw::Routine SettingPage::IE_OnClose() {
+    tw::Log::Info("SettingPage IE_Close");
+    co_await tw::NextFrame{};
+}

@@ -1,0 +1,115 @@
+#include "platform/ads/house_advert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/ads/simulation.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/label.h"
+#include "platform/localize.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/templates.h"
+#include "platform/terms.h"
+#include "platform/time.h"
+
+namespace tw::ads {
+
+TW_REGISTER(HouseAdvert, Component) {
+    type.Field("tag", &HouseAdvert::tag);
+    type.Field("body", &HouseAdvert::body);
+    type.Field("countdown", &HouseAdvert::countdown);
+    type.Field("closeButton", &HouseAdvert::closeButton);
+    type.Method("OnClose", &HouseAdvert::OnClose);
+}
+
+namespace {
+// The texts about the game, one picked for each showing.
+constexpr const char* kBodies[] = {"Ads_HouseText_1", "Ads_HouseText_2", "Ads_HouseText_3"};
+constexpr size_t kBodyCount = sizeof kBodies / sizeof kBodies[0];
+
+void ShowTerm(Localize* label, const char* term) {
+    if (!label) return;
+    label->term = term;
+    label->Refresh();
+}
+}  // namespace
+
+HouseAdvert* HouseAdvert::Open(const Rules& rules, Watched onWatched, Closed onClosed) {
+    Node* root = Templates::Instantiate(kTemplate, nullptr);
+    if (!root) return nullptr;  // its errors are logged
+    auto* advert = root->GetComponent<HouseAdvert>();
+    if (!advert) {
+        Log::Error(std::string(kTemplate) + ": the root has no HouseAdvert component; no advert shown");
+        root->Remove();
+        return nullptr;
+    }
+    Scene::KeepAcrossScenes(root);
+    advert->Begin(rules, std::move(onWatched), std::move(onClosed));
+    return advert;
+}
+
+void HouseAdvert::Begin(const Rules& rules, Watched onWatched, Closed onClosed) {
+    rules_ = rules;
+    shownAt_ = Time::RealTime();
+    onWatched_ = std::move(onWatched);
+    onClosed_ = std::move(onClosed);
+    ShowTerm(tag.Get(), rules.testAdvert ? "Ads_TestTag" : "Ads_Tag");
+    ShowTerm(body.Get(), kBodies[static_cast<size_t>(Simulation::Draw() * kBodyCount)]);
+    if (closeButton) closeButton->SetActive(rules.closableEarly);
+    ShowCountdown();
+}
+
+float HouseAdvert::SecondsLeft() const {
+    return rules_.seconds - static_cast<float>(Time::RealTime() - shownAt_);
+}
+
+void HouseAdvert::Update() {
+    // The back key never reaches the game under the advert; it closes the
+    // advert when the close button would.
+    if (Input::TakeKeyDown(Key::Escape) && closeButton && closeButton->ActiveSelf()) {
+        OnClose();
+        return;
+    }
+    if (watched_) return;
+    if (SecondsLeft() <= 0) {
+        EndCountdown();
+        return;
+    }
+    ShowCountdown();
+    Frame::MarkBusy();
+}
+
+void HouseAdvert::ShowCountdown() {
+    if (!countdown) return;
+    const char* key = rules_.rewardWhenWatched ? "Ads_RewardIn" : rules_.closableEarly ? "Ads_EndsIn" : "Ads_CloseIn";
+    int seconds = static_cast<int>(std::ceil(std::max(SecondsLeft(), 0.f)));
+    std::string text = Terms::Format(key, {std::to_string(seconds)});
+    if (countdown->text != text) countdown->SetText(text);
+}
+
+void HouseAdvert::EndCountdown() {
+    watched_ = true;
+    if (closeButton) closeButton->SetActive(true);
+    if (countdown) countdown->SetText(rules_.rewardWhenWatched ? Terms::Get("Ads_RewardEarned") : "");
+    if (onWatched_) onWatched_();
+}
+
+void HouseAdvert::OnClose() {
+    // The countdown may have run out earlier in this frame than Update saw.
+    if (!watched_ && SecondsLeft() <= 0) EndCountdown();
+    if (!watched_ && !rules_.closableEarly) return;  // no close button yet
+    GetNode().Remove();  // OnDestroy reports it
+}
+
+void HouseAdvert::OnDestroy() {
+    if (!onClosed_) return;
+    Closed closed = std::move(onClosed_);
+    onClosed_ = nullptr;
+    closed(watched_);
+}
+
+}  // namespace tw::ads

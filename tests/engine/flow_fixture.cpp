@@ -1,0 +1,107 @@
+#include "flow_fixture.h"
+
+#include "support/temp_dir.h"
+
+#include "data/GameData.h"
+#include "engine/InitSystem.h"
+#include "platform/files.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/terms.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path flowContentDir;  // this process's content folder of the flow tests
+
+// The game's own files that the flow tests play, beside the fixture's.
+const char* const kGameFiles[] = {
+    "Scenes/InitScene.json", "Scenes/Story1.json", "Scenes/Story2.json", "Templates/Audio.json",
+    "Templates/Game/Event/Public/GameEnd.json", "Templates/PopMessage/PopMessageCanvas.json",
+};
+
+void CopyInto(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) ADD_FAILURE() << "cannot copy " << from << " for the flow tests: " << error.message();
+}
+
+}  // namespace
+
+void FlowFixture::SetUpTestSuite() {
+    flowContentDir = testsupport::MakeTempDir("triword-flow-content");
+    const fs::path game = TRIWORD_CONTENT_DIR;
+    for (const char* file : kGameFiles) CopyInto(game / file, flowContentDir / file);
+    CopyInto(game / "Localization", flowContentDir / "Localization");
+    CopyInto(fs::path(TRIWORD_TEST_DIR) / "fixtures/flow/content", flowContentDir);
+}
+
+void FlowFixture::TearDownTestSuite() {
+    fs::remove_all(flowContentDir);
+    flowContentDir.clear();
+}
+
+void FlowFixture::SetUp() {
+    tw::Frame::Reset();
+    savedContent_ = tw::Files::ContentFolder();
+    tw::Files::SetContentFolder(flowContentDir);
+    dataDir_ = testsupport::MakeTempDir("triword-flow-data");
+    tw::Files::SetDataFolder(dataDir_);
+    PlayerData::Reset();
+    tw::Terms::Clear();
+    tw::Terms::LoadAll();
+    tw::Terms::SetLanguage("English");
+    tw::InstallSceneLoader();
+    savedSeries_ = GameData::nowSeries;
+    savedLevel_ = GameData::nowLevel;
+    savedNewGame_ = GameData::isNewGame;
+    GameData::nowSeries = 1;
+    GameData::nowLevel = 1;
+    GameData::isNewGame = true;
+}
+
+void FlowFixture::TearDown() {
+    tw::Frame::Reset();
+    tw::Scene::SetBuilder(nullptr);
+    PlayerData::Reset();
+    InitSystem::switchOffDeveloperLog = false;
+    tw::Log::SetEnabled(true);
+    GameData::nowSeries = savedSeries_;
+    GameData::nowLevel = savedLevel_;
+    GameData::isNewGame = savedNewGame_;
+    tw::Files::SetContentFolder(savedContent_);
+    fs::remove_all(dataDir_);
+}
+
+void FlowFixture::Frames(int count, float step) {
+    for (int i = 0; i < count; ++i) tw::Frame::Run(step);
+}
+
+void FlowFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+
+void FlowFixture::Tap(tw::Node& node) {
+    tw::Vec2 at = node.ScreenRect().Center();
+    tw::Input::PointerMoved(0, at);
+    tw::Input::PointerPressed(0, at);
+    tw::Frame::Run(1 / 60.f);
+    tw::Input::PointerReleased(0, at);
+    tw::Frame::Run(1 / 60.f);
+}
+
+void FlowFixture::WriteRecordFile(const PlayerData& record) { ASSERT_TRUE(record.Save()); }
+
+PlayerData FlowFixture::RecordFile() {
+    PlayerData record;
+    std::string text, problem;
+    if (tw::Files::ReadData("Data/PlayerData.json", text)) {
+        EXPECT_TRUE(PlayerData::FromJson(text, record, problem)) << problem;
+    }
+    return record;
+}
+
+bool FlowFixture::RecordFileExists() { return PlayerData::HasePlayerData(); }

@@ -1,0 +1,123 @@
+#include "services/ads_fixture.h"
+
+#include <fstream>
+
+#include "support/file_faults.h"
+#include "support/temp_dir.h"
+
+#include "data/DevelopMenu.h"
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "platform/ads/simulation.h"
+#include "platform/files.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/json.h"
+#include "platform/scene.h"
+#include "platform/templates.h"
+#include "platform/terms.h"
+#include "platform/time.h"
+#include "services/GameSettings.h"
+
+namespace {
+std::filesystem::path adsContentDir;  // this process's content folder for the advert tests
+}
+
+void AdsFixture::SetUpTestSuite() {
+    adsContentDir = testsupport::MakeTempDir("triword-ads-fixture");
+    const std::filesystem::path game = TRIWORD_CONTENT_DIR;
+    for (const char* file : {"Templates/Ads/HouseAdvert.json", "Templates/Services.json", "Localization/Ads.tsv"}) {
+        std::filesystem::create_directories((adsContentDir / file).parent_path());
+        std::filesystem::copy_file(game / file, adsContentDir / file, std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::create_directories(adsContentDir / "Settings");
+}
+
+void AdsFixture::TearDownTestSuite() {
+    std::filesystem::remove_all(adsContentDir);
+    adsContentDir.clear();
+}
+
+void AdsFixture::SetUp() {
+    tw::Frame::Reset();
+    tw::ads::Simulation::Reset();
+    log_ = std::make_unique<tw::LogCapture>();
+    savedContent_ = tw::Files::ContentFolder();
+    tw::Files::SetContentFolder(adsContentDir);
+    dataDir_ = testsupport::MakeTempDir("triword-ads-data");
+    tw::Files::SetDataFolder(dataDir_);
+    PlayerData::Reset();
+    tw::Terms::Clear();
+    tw::Terms::LoadAll();
+    tw::Terms::SetLanguage("English");
+    WriteSimulation("{}");
+    DevelopMenu::ADTest = false;
+    GameData::nowSeries = 1;
+    tw::Scene::SetBuilder([this](const std::string& name) {
+        loads.push_back({name, tw::Time::RealTime()});
+        return true;
+    });
+}
+
+void AdsFixture::TearDown() {
+    tw::Frame::Reset();
+    tw::ads::Simulation::Reset();
+    tw::Scene::SetBuilder(nullptr);
+    GameSettings::Reload();
+    PlayerData::Reset();
+    tw::Terms::Clear();
+    tw::Files::SetContentFolder(savedContent_);
+    std::filesystem::remove_all(dataDir_);
+    log_.reset();
+}
+
+void AdsFixture::WriteSimulation(const std::string& changes) {
+    tw::Json settings, patch;
+    std::string error;
+    ASSERT_TRUE(tw::ParseJson(testsupport::ReadFile(std::filesystem::path(TRIWORD_TEST_DIR) / "fixtures/ads/GameSettings.json"),
+                          settings, error))
+        << error;
+    ASSERT_TRUE(tw::ParseJson(changes, patch, error)) << error;
+    settings["simulatedAdverts"].merge_patch(patch);
+    std::ofstream(adsContentDir / GameSettings::kFile) << settings.dump(2);
+    GameSettings::Reload();
+}
+
+void AdsFixture::StartServices() {
+    ASSERT_NE(tw::Templates::Instantiate("Templates/Services", nullptr), nullptr);
+    Frames(1);
+}
+
+double AdsFixture::Now() { return tw::Time::RealTime(); }
+
+void AdsFixture::Frames(int count) {
+    for (int i = 0; i < count; ++i) tw::Frame::Run(kStep);
+}
+
+void AdsFixture::RunUntil(double time) {
+    while (tw::Time::RealTime() < time) tw::Frame::Run(kStep);
+}
+
+void AdsFixture::Tap(tw::Node& node) {
+    tw::Vec2 at = node.ScreenRect().Center();
+    tw::Input::PointerMoved(0, at);
+    tw::Input::PointerPressed(0, at);
+    Frames(1);
+    tw::Input::PointerReleased(0, at);
+    Frames(1);
+}
+
+tw::Node* AdsFixture::Advert() { return tw::Node::FindInScene("HouseAdvert"); }
+
+void AdsFixture::TapClose() {
+    tw::Node* close = tw::Node::FindInScene("HouseAdvert/Panel/CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->ActiveInHierarchy()) << "the close button is not showing";
+    Tap(*close);
+}
+
+int AdsFixture::Logged(const std::string& part) const {
+    return log_->Count(tw::LogLevel::Info, part) + log_->Count(tw::LogLevel::Error, part);
+}
+
+int AdsFixture::LoggedErrors(const std::string& part) const { return log_->Count(tw::LogLevel::Error, part); }
