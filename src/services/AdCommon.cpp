@@ -75,3 +75,8 @@ std::string AdCommon::DeviceIdForAdmob() {
 bool AdCommon::IsTestMode() { return DevelopMenu::ADTest || GameSettings::TestAdverts(); }
 
 void AdCommon::SetUpAdLayer() { tw::ads::Simulation::Configure(GameSettings::SimulatedAdverts()); }
+
+void AdCommon::ReportNoController(std::string_view operation) {
+    tw::Log::Error(std::string(operation) +
+                   ": no advert controller in the scene (the start-up scene embeds Templates/Services)");
+}

@@ -24,4 +24,7 @@ public:
     static bool IsTestMode();
     // Hands the settings file's simulation values to the advert services.
     static void SetUpAdLayer();
+    // Reports a controller operation ("GoogleAdMob.ShowVideo") called while
+    // no controller exists in the game.
+    static void ReportNoController(std::string_view operation);
 };

@@ -42,10 +42,6 @@ std::string GeneralNumber(double value) {
     return text;
 }
 
-void NoController(const char* operation) {
-    tw::Log::Error(std::string("GoogleAdMob.") + operation +
-                   ": no advert controller in the scene (the start-up scene embeds Templates/Services)");
-}
 }  // namespace
 
 GoogleAdMob::GoogleAdMob() = default;
@@ -57,13 +53,13 @@ bool GoogleAdMob::IsReadyInterstitial() { return instance && instance->M_IsReady
 
 void GoogleAdMob::ShowInterstitialAds() {
     if (instance) return instance->M_ShowInterstitialAds();
-    NoController("ShowInterstitialAds");
+    AdCommon::ReportNoController("GoogleAdMob.ShowInterstitialAds");
     Game::LoadStoryScene();
 }
 
 void GoogleAdMob::ShowRewardedVideo(std::function<void()> complete, std::function<void()> fail) {
     if (instance) return instance->M_ShowRewardedVideo(std::move(complete), std::move(fail));
-    NoController("ShowRewardedVideo");
+    AdCommon::ReportNoController("GoogleAdMob.ShowRewardedVideo");
     if (fail) fail();
 }
 

@@ -17,11 +17,6 @@ void ShowWithResult(const char* placement) {
     });
 }
 
-void NoController(const char* operation) {
-    tw::Log::Error(std::string("VideoAdsSystem.") + operation +
-                   ": no advert controller in the scene (the start-up scene embeds Templates/Services)");
-}
-
 void NothingReady() {
     tw::Log::Info("沒有廣告準備好");
     Game::LoadStoryScene();
@@ -34,7 +29,7 @@ bool VideoAdsSystem::IsReadyVideoAd() { return instance && instance->M_IsReadyVi
 
 void VideoAdsSystem::ShowVideo() {
     if (instance) return instance->M_ShowVideo();
-    NoController("ShowVideo");
+    AdCommon::ReportNoController("VideoAdsSystem.ShowVideo");
     Game::LoadStoryScene();
 }
 
@@ -42,7 +37,7 @@ bool VideoAdsSystem::IsReadyRewardedAd() { return instance && instance->M_IsRead
 
 void VideoAdsSystem::ShowRewardedAd() {
     if (instance) return instance->M_ShowRewardedAd();
-    NoController("ShowRewardedAd");
+    AdCommon::ReportNoController("VideoAdsSystem.ShowRewardedAd");
     Game::LoadStoryScene();
 }
 

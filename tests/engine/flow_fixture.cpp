@@ -46,36 +46,12 @@ void FlowFixture::TearDownTestSuite() {
     flowContentDir.clear();
 }
 
-void FlowFixture::SetUp() {
-    tw::Frame::Reset();
-    savedContent_ = tw::Files::ContentFolder();
-    tw::Files::SetContentFolder(flowContentDir);
-    dataDir_ = testsupport::MakeTempDir("triword-flow-data");
-    tw::Files::SetDataFolder(dataDir_);
-    PlayerData::Reset();
-    tw::Terms::Clear();
-    tw::Terms::LoadAll();
-    tw::Terms::SetLanguage("English");
-    tw::InstallSceneLoader();
-    savedSeries_ = GameData::nowSeries;
-    savedLevel_ = GameData::nowLevel;
-    savedNewGame_ = GameData::isNewGame;
-    GameData::nowSeries = 1;
-    GameData::nowLevel = 1;
-    GameData::isNewGame = true;
-}
+void FlowFixture::SetUp() { world_.emplace(flowContentDir, "triword-flow-data"); }
 
 void FlowFixture::TearDown() {
-    tw::Frame::Reset();
-    tw::Scene::SetBuilder(nullptr);
-    PlayerData::Reset();
     InitSystem::switchOffDeveloperLog = false;
     tw::Log::SetEnabled(true);
-    GameData::nowSeries = savedSeries_;
-    GameData::nowLevel = savedLevel_;
-    GameData::isNewGame = savedNewGame_;
-    tw::Files::SetContentFolder(savedContent_);
-    fs::remove_all(dataDir_);
+    world_.reset();
 }
 
 void FlowFixture::Frames(int count, float step) {

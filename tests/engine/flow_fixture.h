@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/PlayerData.h"
 #include "platform/node.h"
+#include "support/game_world.h"
 
 class FlowFixture : public ::testing::Test {
 protected:
@@ -33,8 +35,5 @@ protected:
     static bool RecordFileExists();
 
 private:
-    std::filesystem::path savedContent_;
-    std::filesystem::path dataDir_;
-    int savedSeries_ = 0, savedLevel_ = 1;
-    bool savedNewGame_ = false;
+    std::optional<testsupport::GameWorld> world_;
 };

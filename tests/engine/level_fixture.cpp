@@ -53,29 +53,11 @@ void LevelFixture::TearDownTestSuite() {
 }
 
 void LevelFixture::SetUp() {
-    Frame::Reset();
-    savedContent_ = Files::ContentFolder();
-    Files::SetContentFolder(ContentDir());
-    dataDir_ = testsupport::MakeTempDir("triword-level-data");
-    Files::SetDataFolder(dataDir_);
-    PlayerData::Reset();
-    Terms::Clear();
-    Terms::LoadAll();
-    Terms::SetLanguage("English");
-    InstallSceneLoader();
+    world_.emplace(ContentDir(), "triword-level-data");
     ProbeEvent::Starts().clear();
-    GameData::nowSeries = 1;
-    GameData::nowLevel = 1;
-    GameData::isNewGame = true;
 }
 
-void LevelFixture::TearDown() {
-    Frame::Reset();
-    Scene::SetBuilder(nullptr);
-    PlayerData::Reset();
-    Files::SetContentFolder(savedContent_);
-    fs::remove_all(dataDir_);
-}
+void LevelFixture::TearDown() { world_.reset(); }
 
 bool LevelFixture::StartLevel(int level, bool newGame) {
     GameData::nowLevel = level;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/GameSystem.h"
 #include "events/EventBase.h"
 #include "platform/node.h"
+#include "support/game_world.h"
 
 // The event of the fixture templates: records each M_Init and sets the
 // level variable named by its label to "ran".
@@ -68,6 +70,5 @@ protected:
     static std::filesystem::path ContentDir();
 
 private:
-    std::filesystem::path savedContent_;
-    std::filesystem::path dataDir_;
+    std::optional<testsupport::GameWorld> world_;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/file_faults.h"
-#include "support/temp_dir.h"
+#include "support/game_world.h"
 
 #include "data/PlayerData.h"
 #include "frontend/Mail.h"
@@ -54,15 +54,7 @@ std::string InboxLabelText(const tw::Node& node) { return node.GetComponent<tw::
 class MailInboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tw::Frame::Reset();
-        savedContent_ = tw::Files::ContentFolder();
-        tw::Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-        dataDir_ = testsupport::MakeTempDir("triword-inbox-data");
-        tw::Files::SetDataFolder(dataDir_);
-        PlayerData::Reset();
-        tw::Terms::Clear();
-        tw::Terms::LoadAll();
-        tw::Terms::SetLanguage("English");
+        world_.emplace(TRIWORD_CONTENT_DIR, "triword-inbox-data");
         tw::Clock::SetFixed(kInboxArrival);
         canvas_ = tw::Node::Create("Canvas");
         canvas_->rect.anchorMin = {0, 0};
@@ -71,15 +63,11 @@ protected:
     }
 
     void TearDown() override {
-        tw::Frame::Reset();
         tw::Clock::SetFixed(std::nullopt);
-        PlayerData::Reset();
-        tw::Terms::Clear();
-        tw::Files::SetContentFolder(savedContent_);
-        fs::remove_all(dataDir_);
+        world_.reset();
     }
 
-    fs::path RecordFile() const { return dataDir_ / "Data" / "PlayerData.json"; }
+    fs::path RecordFile() const { return world_->DataFolder() / "Data" / "PlayerData.json"; }
 
     // The record as the next run would read it from the file.
     static PlayerData& Reloaded() {
@@ -144,8 +132,7 @@ protected:
     tw::Node* canvas_ = nullptr;
 
 private:
-    fs::path savedContent_;
-    fs::path dataDir_;
+    std::optional<testsupport::GameWorld> world_;
 };
 
 // --- granting and receiving ---

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
+#include "support/game_world.h"
 
 #include "data/DevelopMenu.h"
 #include "data/GameData.h"
@@ -52,27 +53,14 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(menuContentDir); }
 
     void SetUp() override {
-        tw::Frame::Reset();
-        savedContent_ = tw::Files::ContentFolder();
-        tw::Files::SetContentFolder(menuContentDir);
-        dataDir_ = testsupport::MakeTempDir("triword-home-data");
-        tw::Files::SetDataFolder(dataDir_);
-        PlayerData::Reset();
-        tw::Terms::Clear();
-        tw::Terms::LoadAll();
-        tw::Terms::SetLanguage("English");
+        world_.emplace(menuContentDir, "triword-home-data");
         Record().language = "English";
-        tw::InstallSceneLoader();
-        GameData::nowLevel = 1;
         GameData::isNewGame = false;
     }
     void TearDown() override {
-        tw::Frame::Reset();
         DevelopMenu::OpenAllLevel = false;
         DevelopMenu::IsEndVersion = true;
-        PlayerData::Reset();
-        tw::Files::SetContentFolder(savedContent_);
-        fs::remove_all(dataDir_);
+        world_.reset();
     }
 
     static PlayerData& Record() { return *PlayerData::Create(); }
@@ -131,8 +119,7 @@ protected:
     }
 
 private:
-    fs::path savedContent_;
-    fs::path dataDir_;
+    std::optional<testsupport::GameWorld> world_;
 };
 
 TEST_F(MenuPagesTest, HomeHidesThePagesOpensTheMainPageAndPlaysTheMusicAsTheRecordSays) {

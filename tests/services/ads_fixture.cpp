@@ -39,20 +39,11 @@ void AdsFixture::TearDownTestSuite() {
 }
 
 void AdsFixture::SetUp() {
-    tw::Frame::Reset();
+    world_.emplace(adsContentDir, "triword-ads-data");
     tw::ads::Simulation::Reset();
     log_ = std::make_unique<tw::LogCapture>();
-    savedContent_ = tw::Files::ContentFolder();
-    tw::Files::SetContentFolder(adsContentDir);
-    dataDir_ = testsupport::MakeTempDir("triword-ads-data");
-    tw::Files::SetDataFolder(dataDir_);
-    PlayerData::Reset();
-    tw::Terms::Clear();
-    tw::Terms::LoadAll();
-    tw::Terms::SetLanguage("English");
     WriteSimulation("{}");
     DevelopMenu::ADTest = false;
-    GameData::nowSeries = 1;
     tw::Scene::SetBuilder([this](const std::string& name) {
         loads.push_back({name, tw::Time::RealTime()});
         return true;
@@ -62,12 +53,8 @@ void AdsFixture::SetUp() {
 void AdsFixture::TearDown() {
     tw::Frame::Reset();
     tw::ads::Simulation::Reset();
-    tw::Scene::SetBuilder(nullptr);
     GameSettings::Reload();
-    PlayerData::Reset();
-    tw::Terms::Clear();
-    tw::Files::SetContentFolder(savedContent_);
-    std::filesystem::remove_all(dataDir_);
+    world_.reset();
     log_.reset();
 }
 

@@ -10,11 +10,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/node.h"
+#include "support/game_world.h"
 
 class AdsFixture : public ::testing::Test {
 protected:
@@ -55,6 +57,5 @@ protected:
 
 private:
     std::unique_ptr<tw::LogCapture> log_;
-    std::filesystem::path savedContent_;
-    std::filesystem::path dataDir_;
+    std::optional<testsupport::GameWorld> world_;
 };
