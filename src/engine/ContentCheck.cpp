@@ -8,11 +8,13 @@
 #include "engine/DataTerms.h"
 #include "engine/LevelCheck.h"
 #include "engine/LevelTables.h"
+#include "frontend/MailSever.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/scene_loader.h"
 #include "platform/templates.h"
 #include "platform/terms.h"
+#include "services/GameSettings.h"
 
 namespace {
 
@@ -23,9 +25,10 @@ const char* const kGameTerms[] = {
     "Game_CantDo",         "Game_IsOpened",   "Game_StartGameText", "Game_GameTipWarring", "GameCheckStartGuide",
     "BeginnerGuide_1",     "BeginnerGuide_2", "BeginnerGuide_3",    "BeginnerGuide_4",     "System_InTranslation",
     "System_NotAds",       "Home_Making",     "Home_Version",       "Game_Continued",
+    // The house advert's texts that change with each showing.
+    "Ads_Tag",             "Ads_TestTag",     "Ads_HouseText_1",    "Ads_HouseText_2",     "Ads_HouseText_3",
+    "Ads_CloseIn",         "Ads_EndsIn",      "Ads_RewardIn",       "Ads_RewardEarned",
 };
-// The mails the game grants (their texts are "Mail_<key>_...").
-const char* const kGrantedMails[] = {"Level1TrueEndingTip"};
 
 struct LevelId {
     int series, level;
@@ -151,9 +154,20 @@ void CheckGameTerms(TermCheck& terms) {
     for (int series = 1; series <= GlobalData::OpenSeriesCount; ++series)
         for (int level = 1; level <= GlobalData::SeriesLevelCount[series - 1]; ++level)
             terms.Need(code, LevelTables::TermPrefix(series, level) + "Title", "the title on the level page");
-    for (const char* mail : kGrantedMails)
+    for (const char* mail : MailSever::kAllMailKeys)
         for (const char* part : {"_Title", "_Sender", "_Description", "_AdsDescription"})
             terms.Need(code, std::string("Mail_") + mail + part, "a mail's text");
+}
+
+// The settings file's problems, and every outside link the game opens
+// that has no address there.
+void CheckSettings(std::vector<std::string>& problems) {
+    tw::LogCapture capture;
+    GameSettings::Reload();
+    for (const char* link : GameSettings::kLinkNames) GameSettings::Link(link);
+    GameSettings::Reload();  // the game reads it afresh when it needs it
+    for (const tw::LogLine& line : capture.Lines())
+        if (line.level == tw::LogLevel::Error) problems.push_back(line.text);
 }
 
 // The term tables' own problems, as loading them logs them.
@@ -177,6 +191,7 @@ std::vector<std::string> FindContentProblems() {
     }
     CheckScenesAndTemplates(problems, terms);
     CheckGameTerms(terms);
+    CheckSettings(problems);
     return problems;
 }
 

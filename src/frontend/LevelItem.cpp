@@ -8,7 +8,7 @@
 #include "data/PlayerData.h"
 #include "engine/Audio.h"
 #include "engine/Game.h"
-#include "frontend/LabelTerm.h"
+#include "platform/localize.h"
 #include "frontend/PopMessage.h"
 #include "platform/log.h"
 #include "platform/terms.h"
@@ -28,7 +28,7 @@ void LevelItem::Init(int n, bool locked) {
     isLock = locked;
     isContiune = false;
     const std::string title = std::to_string(series_) + "_" + std::to_string(n) + "_Title";
-    if (m_text) ShowTerm(*m_text, locked ? std::string() : title);
+    if (m_text) tw::ShowTerm(*m_text, locked ? std::string() : title);
     ShowQuestionMark(locked);
 }
 
@@ -37,7 +37,7 @@ void LevelItem::ContiuneInit(bool locked) {
     isContiune = true;
     isLock = locked;
     if (locked) return;
-    if (m_text) ShowTerm(*m_text, "Game_Continued");
+    if (m_text) tw::ShowTerm(*m_text, "Game_Continued");
     ShowQuestionMark(false);
 }
 

@@ -1,7 +1,7 @@
 #include "frontend/Mail.h"
 
 #include "data/PlayerData.h"
-#include "frontend/LabelTerm.h"
+#include "platform/localize.h"
 #include "frontend/MailListPage.h"
 #include "frontend/MailTime.h"
 #include "frontend/UnsetFields.h"
@@ -26,8 +26,8 @@ void Mail::SetData(MailListPage* page, const MailData& data) {
     mailListPage = page;
     m_data = data;
     if (maskObj) maskObj->SetActive(data.m_isOpen);
-    if (titleText) ShowTerm(*titleText, "Mail_" + data.m_key + "_Title");
-    if (senderText) ShowTerm(*senderText, "Mail_" + data.m_key + "_Sender");
+    if (titleText) tw::ShowTerm(*titleText, "Mail_" + data.m_key + "_Title");
+    if (senderText) tw::ShowTerm(*senderText, "Mail_" + data.m_key + "_Sender");
     if (receivedTimeText) receivedTimeText->SetText(ReceivedDateText(data.m_receivedTime));
 }
 

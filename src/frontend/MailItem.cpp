@@ -1,7 +1,7 @@
 #include "frontend/MailItem.h"
 
 #include "data/PlayerData.h"
-#include "frontend/LabelTerm.h"
+#include "platform/localize.h"
 #include "frontend/PopMessage.h"
 #include "frontend/UnsetFields.h"
 #include "platform/log.h"
@@ -57,19 +57,19 @@ void MailItem::OnClose() { GetNode().rect.localScale = {0, 0, 0}; }
 bool MailItem::IsShown() const { return GetNode().rect.localScale.x != 0 && GetNode().rect.localScale.y != 0; }
 
 void MailItem::SetNormalMail(const std::string& key) {
-    if (titleText) ShowTerm(*titleText, "Mail_" + key + "_Title");
-    if (descrtipionText) ShowTerm(*descrtipionText, "Mail_" + key + "_Description");
+    if (titleText) tw::ShowTerm(*titleText, "Mail_" + key + "_Title");
+    if (descrtipionText) tw::ShowTerm(*descrtipionText, "Mail_" + key + "_Description");
     ShowButton(unlockAdsButtonObj, false);
 }
 
 void MailItem::SetAdsMail(const std::string& key) {
     m_mailKey = key;
-    if (titleText) ShowTerm(*titleText, "Mail_" + key + "_Title");
+    if (titleText) tw::ShowTerm(*titleText, "Mail_" + key + "_Title");
     const MailData* mail = FindMail(key);
     bool watched = mail && mail->m_isWatchAds;
     ShowButton(unlockAdsButtonObj, !watched);
     std::string text = "Mail_" + key + (watched ? "_AdsDescription" : "_Description");
-    if (descrtipionText) ShowTerm(*descrtipionText, text);
+    if (descrtipionText) tw::ShowTerm(*descrtipionText, text);
 }
 
 void MailItem::OnAdsUnlock() {

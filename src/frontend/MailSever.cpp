@@ -10,10 +10,6 @@
 
 namespace {
 
-// The hint mail of series 1's true ending. It comes once the endings record
-// of series 1 passes 6, that is once the player has seen its three ordinary
-// endings (story bits 1, 2 and 4).
-constexpr const char* kTrueEndingTipKey = "Level1TrueEndingTip";
 constexpr int kTrueEndingTipAfter = 6;
 
 tw::Json ToJson(const MaillArrayJson& list) {
@@ -96,7 +92,7 @@ std::optional<MailType> MailTypeFromName(std::string_view name) {
 std::string MailSever::GetAllMailKeyJson() const {
     MaillArrayJson list;
     if (PlayerData::Create()->completeStory[0] > kTrueEndingTipAfter)
-        list.MailList.emplace_back(kTrueEndingTipKey, "Ads");
+        list.MailList.emplace_back(MailSever::kTrueEndingTipKey, "Ads");
     return ToJson(list).dump();
 }
 

@@ -29,6 +29,13 @@ std::optional<MailType> MailTypeFromName(std::string_view name);
 
 class MailSever {
 public:
+    // The hint mail of series 1's true ending. It comes once the endings
+    // record of series 1 passes 6, that is once the player has seen its
+    // three ordinary endings (story bits 1, 2 and 4).
+    static constexpr const char* kTrueEndingTipKey = "Level1TrueEndingTip";
+    // Every mail key this source can grant (their terms must exist).
+    static constexpr const char* kAllMailKeys[] = {kTrueEndingTipKey};
+
     // The mail list for the player's current progress, compact JSON. The
     // true-ending hint of series 1 is granted once completeStory[0] > 6.
     std::string GetAllMailKeyJson() const;

@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "engine/Audio.h"
-#include "frontend/LabelTerm.h"
+#include "platform/localize.h"
 #include "frontend/PageManerger.h"
 #include "frontend/PopMessage.h"
 #include "platform/log.h"
@@ -22,8 +22,8 @@ TW_REGISTER(SeriesItem, tw::Component) {
 void SeriesItem::Init(int n, bool open) {
     seriesNumber = n;
     const std::string prefix = "Series_" + std::to_string(n);
-    if (m_name) ShowTerm(*m_name, prefix + "_Name");
-    if (description) ShowTerm(*description, prefix + "_Description");
+    if (m_name) tw::ShowTerm(*m_name, prefix + "_Name");
+    if (description) tw::ShowTerm(*description, prefix + "_Description");
     isOpen = open;
     if (makingObj) makingObj->SetActive(!open);
 }

@@ -25,10 +25,21 @@ void Localize::Refresh() {
     label->text = term.empty() ? std::string() : Terms::Get(term);
 }
 
+void Localize::Show(const std::string& p_term) {
+    term = p_term;
+    Refresh();
+}
+
 void Localize::OnEnable() { Refresh(); }
 
 void Localize::Update() {
     if (shownVersion_ != Terms::Version() || shownTerm_ != term) Refresh();
+}
+
+void ShowTerm(Label& label, const std::string& term) {
+    Localize* localize = label.GetNode().GetComponent<Localize>();
+    if (!localize) localize = label.GetNode().AddComponent<Localize>();
+    localize->Show(term);
 }
 
 }  // namespace tw

@@ -18,6 +18,8 @@ public:
 
     // Shows the term now (after changing `term` from code).
     void Refresh();
+    // Shows `p_term` from now on: now, and again after a language change.
+    void Show(const std::string& p_term);
 
 protected:
     void OnEnable() override;
@@ -28,5 +30,13 @@ private:
     std::string shownTerm_;
     bool reportedNoLabel_ = false;
 };
+
+class Label;
+
+// For a label that code fills with a term of its choosing (a series' name,
+// a mail's title): the term goes through the label's Localize, added when
+// it has none, so the text follows a language change. An empty term
+// empties the label.
+void ShowTerm(Label& label, const std::string& term);
 
 }  // namespace tw

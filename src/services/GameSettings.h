@@ -17,6 +17,12 @@
 class GameSettings {
 public:
     static constexpr const char* kFile = "Settings/GameSettings.json";
+    // The outside links the game opens: the main page's social page, the
+    // rating prompt's store page and the about page's eight links.
+    static constexpr const char* kLinkNames[] = {
+        "Social",       "RatingStore",  "ThanksSocial1", "ThanksSocial2", "ThanksSocial3",
+        "ThanksVideo1", "ThanksVideo2", "MusicLibrary",  "OtherGame1",    "OtherGame2",
+    };
 
     // The address of an outside link by its name in the file's "links"
     // ("Social", "RatingStore", "ThanksSocial1" ...); "" (reported) when

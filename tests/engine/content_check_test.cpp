@@ -41,13 +41,15 @@ TEST_F(ContentCheckTest, NamesADuplicateAnswerKeyAndAMissingTerm) {
     EXPECT_TRUE(Mentions(problems, "SimplifiedChinese")) << ::testing::PrintToString(problems);
 }
 
-TEST_F(ContentCheckTest, NamesTheTermsOfLabelsAndOfTheGameItself) {
+TEST_F(ContentCheckTest, NamesTheTermsOfLabelsAndOfTheGameItselfAndTheSettingsFile) {
     tw::Files::SetContentFolder(TRIWORD_TEST_DIR "/fixtures/check/content");
     std::vector<std::string> problems = FindContentProblems();
     EXPECT_TRUE(Mentions(problems, "Templates/Badge.json: Badge_Unwritten: no term (a label's text)"))
         << ::testing::PrintToString(problems);
     EXPECT_TRUE(Mentions(problems, "Home_Making: no term (a text of the game)")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(Mentions(problems, "Series_1_Name")) << ::testing::PrintToString(problems);
+    // The fixture has no settings file at all.
+    EXPECT_TRUE(Mentions(problems, "Settings/GameSettings.json")) << ::testing::PrintToString(problems);
 }
 
 }  // namespace

@@ -30,12 +30,6 @@ namespace {
 // The texts about the game, one picked for each showing.
 constexpr const char* kBodies[] = {"Ads_HouseText_1", "Ads_HouseText_2", "Ads_HouseText_3"};
 constexpr size_t kBodyCount = sizeof kBodies / sizeof kBodies[0];
-
-void ShowTerm(Localize* label, const char* term) {
-    if (!label) return;
-    label->term = term;
-    label->Refresh();
-}
 }  // namespace
 
 HouseAdvert* HouseAdvert::Open(const Rules& rules, Watched onWatched, Closed onClosed) {
@@ -57,8 +51,8 @@ void HouseAdvert::Begin(const Rules& rules, Watched onWatched, Closed onClosed) 
     shownAt_ = Time::RealTime();
     onWatched_ = std::move(onWatched);
     onClosed_ = std::move(onClosed);
-    ShowTerm(tag.Get(), rules.testAdvert ? "Ads_TestTag" : "Ads_Tag");
-    ShowTerm(body.Get(), kBodies[static_cast<size_t>(Simulation::Draw() * kBodyCount)]);
+    if (tag) tag->Show(rules.testAdvert ? "Ads_TestTag" : "Ads_Tag");
+    if (body) body->Show(kBodies[static_cast<size_t>(Simulation::Draw() * kBodyCount)]);
     if (closeButton) closeButton->SetActive(rules.closableEarly);
     ShowCountdown();
 }
