@@ -24,7 +24,7 @@ DataTable Defines(std::string_view text) {
     return TableText::ParseDefines(kFile, text, problems);
 }
 
-std::vector<std::string> Keys(const DataTable& table) {
+std::vector<std::string> RowKeysOf(const DataTable& table) {
     std::vector<std::string> keys;
     for (const auto& [key, row] : table) keys.push_back(key);
     return keys;
@@ -38,7 +38,7 @@ std::vector<std::string> Columns(const DataRow& row) {
 
 TEST(TableTextTest, RowsKeepLineOrderAndColumnsHeaderOrder) {
     DataTable table = Parse("Key\tTarget\tInitialOwnership\nZed\tReply_3\tTrue\nAbe\tReply_1\tFalse\n");
-    EXPECT_EQ(Keys(table), (std::vector<std::string>{"Zed", "Abe"}));
+    EXPECT_EQ(RowKeysOf(table), (std::vector<std::string>{"Zed", "Abe"}));
     EXPECT_EQ(Columns(table.Get("Zed")), (std::vector<std::string>{"Key", "Target", "InitialOwnership"}));
     EXPECT_EQ(table.Get("Zed").Get("Key"), "Zed");  // the row key is also the first column's cell
     EXPECT_EQ(table.Get("Abe").Get("InitialOwnership"), "False");
@@ -53,12 +53,12 @@ TEST(TableTextTest, AFileWithoutDefineLinesStartsWithItsHeader) {
 TEST(TableTextTest, TheMarkerInAnyCaseAnywhereMakesADefineLine) {
     std::string text = "x[DEFINE]y\tnote one\n[Define]\t  two \nKey\tName\n1\tDoor\n";
     DataTable defines = Defines(text);
-    EXPECT_EQ(Keys(defines), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(RowKeysOf(defines), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(defines.Get("0").Get("Key"), "x[DEFINE]y");
     EXPECT_EQ(defines.Get("0").Get("Name"), "noteone");
     EXPECT_EQ(defines.Get("1").Get("Name"), "two");
     DataTable table = Parse(text);
-    EXPECT_EQ(Keys(table), std::vector<std::string>{"1"});
+    EXPECT_EQ(RowKeysOf(table), std::vector<std::string>{"1"});
 }
 
 TEST(TableTextTest, DefineRowsAreKeyedByTheRawHeaderCells) {
@@ -81,7 +81,7 @@ TEST(TableTextTest, UnicodeSpacesGoAndOtherCharactersStay) {
 
 TEST(TableTextTest, ExtraCellsAreDroppedAndBlankLinesSkipped) {
     DataTable table = Parse("\xEF\xBB\xBFKey\tName\n1\tDoor\tspare\textra\n\n   \r\n2\tKey\n");
-    EXPECT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(RowKeysOf(table), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(Columns(table.Get("1")), (std::vector<std::string>{"Key", "Name"}));
     EXPECT_EQ(table.Get("2").Get("Name"), "Key");
 }
@@ -99,7 +99,7 @@ TEST_P(TableProblemTest, IsReportedWithFileLineAndKeyAndTheParseGoesOn) {
     const ProblemCase& c = GetParam();
     EXPECT_EQ(TableText::Check(kFile, c.text), c.problems);
     std::vector<std::string> tableProblems;
-    EXPECT_EQ(Keys(Parse(c.text, &tableProblems)), c.rows);
+    EXPECT_EQ(RowKeysOf(Parse(c.text, &tableProblems)), c.rows);
 }
 
 const std::string F = std::string(kFile) + ":";

@@ -88,6 +88,10 @@ struct GameEndCase {
     bool nextShown;     // nextLevelBtn, else contiuneBtn
 };
 
+void PrintTo(const GameEndCase& c, std::ostream* os) {
+    *os << "level " << c.level << " with " << c.unlocked << " unlocked";
+}
+
 class GameEndRecordTest : public EndScreenTest, public ::testing::WithParamInterface<GameEndCase> {};
 
 TEST_P(GameEndRecordTest, ClearsTheSaveUnlocksTheFirstTimeAndOffersTheNextLevel) {
@@ -189,6 +193,10 @@ struct StoryEndCase {
     int reachedAfter;
     bool reported;
 };
+
+void PrintTo(const StoryEndCase& c, std::ostream* os) {
+    *os << "ending " << c.endNumber << " with " << c.reachedBefore << " reached";
+}
 
 class StoryEndRecordTest : public EndScreenTest, public ::testing::WithParamInterface<StoryEndCase> {};
 

@@ -18,6 +18,7 @@
 #include "frontend/MailSever.h"
 #include "frontend/MailTime.h"
 #include "frontend/MainPage.h"
+#include "platform/ads/simulation.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/frame.h"
@@ -25,8 +26,10 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/templates.h"
 #include "platform/terms.h"
+#include "services/GameSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -396,6 +399,36 @@ TEST_F(MailInboxTest, AnAdsMailUnlocksItsHintOnlyWhenTheAdvertPays) {
     EXPECT_TRUE(Reloaded().mails.at(0).m_isWatchAds);
     EXPECT_FALSE(AdsButtonShown(page));
     EXPECT_EQ(PanelText(page, "Description"), tw::Terms::Get("Mail_Level1TrueEndingTip_AdsDescription"));
+}
+
+// The whole way, through the advert controllers and the simulated service
+// of the shipped settings: the rewarded video loads, shows, is watched to
+// its end and closed, and the hint is there.
+TEST_F(MailInboxTest, AWatchedRewardedVideoUnlocksTheHint) {
+    tw::ads::Simulation::Reset();
+    GameSettings::Reload();
+    ASSERT_NE(tw::Templates::Instantiate("Templates/Services", nullptr), nullptr);
+    ReceiveTrueEndingTip();
+    MailListPage& page = MakeInboxPage();
+    OpenInboxPage(page);
+    InboxTap(Rows(page).at(0)->GetNode());
+    InboxFrames(3 * 60);  // the video has loaded (the settings say 2 s)
+
+    InboxTap(*Panel(page).Find("Panel/AdsButton"));
+    tw::Node* advert = nullptr;
+    for (const auto& root : tw::Scene::Roots())
+        if (root->Name() == "HouseAdvert") advert = root.get();
+    ASSERT_NE(advert, nullptr) << "the rewarded video is on screen";
+    EXPECT_FALSE(Reloaded().mails.at(0).m_isWatchAds) << "nothing is paid before the end";
+    InboxFrames(6 * 60);  // watched to its end
+    InboxTap(*advert->Find("Panel/CloseButton"));
+    InboxFrames(2);
+
+    EXPECT_TRUE(Reloaded().mails.at(0).m_isWatchAds);
+    EXPECT_FALSE(AdsButtonShown(page));
+    EXPECT_EQ(PanelText(page, "Description"), tw::Terms::Get("Mail_Level1TrueEndingTip_AdsDescription"));
+    tw::ads::Simulation::Reset();
+    GameSettings::Reload();
 }
 
 TEST_F(MailInboxTest, AWatchedHintOpensStraightAfterARestart) {

@@ -71,6 +71,8 @@ struct RetryCase {
     double retriedBy;    // the second request has been made by this time
 };
 
+void PrintTo(const RetryCase& c, std::ostream* os) { *os << "failing " << c.loadDelay << " s after the request"; }
+
 class GoogleAdMobRetry : public GoogleAdMobTest, public ::testing::WithParamInterface<RetryCase> {};
 
 TEST_P(GoogleAdMobRetry, FailedInterstitialIsRequestedAgainAtTheNextTick) {
@@ -91,7 +93,10 @@ TEST_P(GoogleAdMobRetry, FailedInterstitialIsRequestedAgainAtTheNextTick) {
 INSTANTIATE_TEST_SUITE_P(Ticks, GoogleAdMobRetry,
                          ::testing::Values(RetryCase{10, 30.0, 30.05},      // 20 s to the tick
                                            RetryCase{29.875f, 30.0, 30.05}, // fails at 29.9 s: 0.1 s later
-                                           RetryCase{30.5f, 60.0, 60.1})); // just after a tick: the next one
+                                           RetryCase{30.5f, 60.0, 60.1}),  // just after a tick: the next one
+                         [](const ::testing::TestParamInfo<RetryCase>& info) {
+                             return "FailingAt" + std::to_string(static_cast<int>(info.param.loadDelay * 1000)) + "ms";
+                         });
 
 TEST_F(GoogleAdMobTest, StoryLoadsInTheFirstFrameAfterTheInterstitialCloses) {
     StartServices();

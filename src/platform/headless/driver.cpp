@@ -23,11 +23,11 @@ namespace {
 constexpr float kFrameTime = 1 / 60.f;
 
 // The pointer the driver moves: the mouse.
-struct PointerState {
+struct DriverPointer {
     bool held = false;
     Vec2 position;
 };
-PointerState pointer;
+DriverPointer pointer;
 
 std::string Trim(std::string s) {
     size_t b = s.find_first_not_of(" \t\r");
