@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "engine/Audio.h"
 #include "frontend/PageManerger.h"
+#include "frontend/UnsetFields.h"
 #include "platform/log.h"
 #include "platform/templates.h"
 
@@ -21,10 +22,7 @@ void LevelSelectPage::OnSeriesSelectPage() {
 }
 
 LevelItem* LevelSelectPage::MakeItem(const std::string& name) {
-    if (!levelGroupsTransform) {
-        tw::Log::Error("LevelSelectPage on " + GetNode().Path() + ": levelGroupsTransform is not set");
-        return nullptr;
-    }
+    if (!ReportUnsetFields(*this, {{"levelGroupsTransform", bool(levelGroupsTransform)}})) return nullptr;
     tw::Node* node = tw::Templates::Instantiate(levelItemPrf, levelGroupsTransform.Get());
     if (!node) return nullptr;
     LevelItem* item = node->GetComponent<LevelItem>();

@@ -5,6 +5,7 @@
 #include "data/GlobalData.h"
 #include "engine/Audio.h"
 #include "frontend/PageManerger.h"
+#include "frontend/UnsetFields.h"
 #include "platform/log.h"
 #include "platform/templates.h"
 
@@ -26,10 +27,7 @@ void SeriesSelectPage::Awake() {
 
 void SeriesSelectPage::CreateSeriesItems() {
     seriesItems.assign(GlobalData::SeriesCount, nullptr);
-    if (!itemParentTransform) {
-        tw::Log::Error("SeriesSelectPage on " + GetNode().Path() + ": itemParentTransform is not set");
-        return;
-    }
+    if (!ReportUnsetFields(*this, {{"itemParentTransform", bool(itemParentTransform)}})) return;
     for (int n = 1; n <= GlobalData::SeriesCount; ++n) {
         tw::Node* node = tw::Templates::Instantiate(kSeriesItemTemplate, itemParentTransform.Get());
         SeriesItem* item = node ? node->GetComponent<SeriesItem>() : nullptr;
