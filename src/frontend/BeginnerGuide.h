@@ -64,6 +64,8 @@ public:
     // Down and up pass through to the object below; a click counts only on
     // the current step's control.
     void OnPointer(tw::PointerEventKind kind, const tw::PointerEvent& event) override;
+    // Presses and releases go on to what lies under the overlay.
+    bool PassesPointerThrough() const override { return true; }
 
 protected:
     void Awake() override;

@@ -66,6 +66,10 @@ public:
     // that has a component wanting it.
     unsigned PointerEvents() const { return pointerEvents_; }
     virtual void OnPointer(PointerEventKind, const PointerEvent&) {}
+    // True for a component that hands the pointer's events on to what lies
+    // below it (an overlay that only watches, like the tutorial's): a tap
+    // through it still reaches the object under it.
+    virtual bool PassesPointerThrough() const { return false; }
 
     Life* LifeRecord() const { return life_.Record(); }
     unsigned Roles() const { return roles_; }

@@ -59,21 +59,28 @@ Node* FindVisible(const std::string& path, std::string& why) {
     return n;
 }
 
-// The centre of a visible object that the pointer would really reach.
+bool PassesPointerThrough(const Node& node) {
+    for (const auto& component : node.Components())
+        if (component->Enabled() && component->PassesPointerThrough()) return true;
+    return false;
+}
+
+// The centre of a visible object that the pointer would really reach:
+// the topmost target there is the object (or inside it), or lies under
+// overlays that hand the pointer on.
 bool TargetPoint(const std::string& path, Vec2& point, std::string& why) {
     Node* n = FindVisible(path, why);
     if (!n) return false;
     point = n->ScreenRect().Center();
-    Node* hit = EventSystem::Raycast(point);
-    if (!hit) {
-        why = path + " is not under the pointer (nothing to hit at its centre)";
-        return false;
+    for (Node* hit : EventSystem::RaycastAll(point)) {
+        if (hit->IsDescendantOf(n)) return true;
+        if (!PassesPointerThrough(*hit)) {
+            why = path + " is covered by " + hit->Path();
+            return false;
+        }
     }
-    if (!hit->IsDescendantOf(n)) {
-        why = path + " is covered by " + hit->Path();
-        return false;
-    }
-    return true;
+    why = path + " is not under the pointer (nothing to hit at its centre)";
+    return false;
 }
 
 Label* FindLabel(const std::string& path, std::string& why) {
