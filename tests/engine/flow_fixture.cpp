@@ -1,3 +1,4 @@
+#include "support/play.h"
 #include "flow_fixture.h"
 
 #include "support/temp_dir.h"
@@ -54,20 +55,11 @@ void FlowFixture::TearDown() {
     world_.reset();
 }
 
-void FlowFixture::Frames(int count, float step) {
-    for (int i = 0; i < count; ++i) tw::Frame::Run(step);
-}
+void FlowFixture::Frames(int count, float step) { testsupport::PlayFrames(count, step); }
 
 void FlowFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
-void FlowFixture::Tap(tw::Node& node) {
-    tw::Vec2 at = node.ScreenRect().Center();
-    tw::Input::PointerMoved(0, at);
-    tw::Input::PointerPressed(0, at);
-    tw::Frame::Run(1 / 60.f);
-    tw::Input::PointerReleased(0, at);
-    tw::Frame::Run(1 / 60.f);
-}
+void FlowFixture::Tap(tw::Node& node) { testsupport::TapOn(node); }
 
 void FlowFixture::WriteRecordFile(const PlayerData& record) { ASSERT_TRUE(record.Save()); }
 

@@ -1,3 +1,4 @@
+#include "support/play.h"
 #include "level_fixture.h"
 
 #include "support/temp_dir.h"
@@ -119,14 +120,7 @@ std::string LevelFixture::ResultShown() {
     return Node::FindInScene("Canvas/ResultPanel/ResultText/Text")->GetComponent<Label>()->text;
 }
 
-void LevelFixture::Tap(Node& node) {
-    Vec2 at = node.ScreenRect().Center();
-    Input::PointerMoved(0, at);
-    Input::PointerPressed(0, at);
-    Frame::Run(1 / 60.f);
-    Input::PointerReleased(0, at);
-    Frame::Run(1 / 60.f);
-}
+void LevelFixture::Tap(Node& node) { testsupport::TapOn(node); }
 
 void LevelFixture::Reply(const std::string& a, const std::string& b, const std::string& c) {
     for (const std::string* key : {&a, &b, &c}) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/play.h"
 #include "frontend/BeginnerGuide.h"
 #include "frontend/BeginnerGuide_Item.h"
 #include "platform/button.h"
@@ -80,14 +81,7 @@ protected:
     void UntilTyped() {
         for (int i = 0; i < 6000 && Guide().typing.changeText; ++i) Frames(1);
     }
-    static void Tap(const Node& node) {
-        const Vec2 at = node.ScreenRect().Center();
-        Input::PointerMoved(0, at);
-        Input::PointerPressed(0, at);
-        Frames(1);
-        Input::PointerReleased(0, at);
-        Frames(1);
-    }
+    static void Tap(const Node& node) { testsupport::TapOn(node); }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     // Two steps on A and B, started.
     void StartOnAThenB(float delayA, float delayB) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/play.h"
 #include "support/file_faults.h"
 #include "support/game_world.h"
 
@@ -38,19 +39,8 @@ namespace {
 constexpr const char* kInboxTipKey = "Level1TrueEndingTip";
 const tw::LocalTime kInboxArrival{2018, 3, 7, 14, 5, 9};
 
-void InboxFrames(int count) {
-    for (int i = 0; i < count; ++i) tw::Frame::Run(1 / 60.f);
-}
-
-// A press and release on the centre of the object, a frame each.
-void InboxTap(const tw::Node& node) {
-    tw::Vec2 at = node.ScreenRect().Center();
-    tw::Input::PointerMoved(0, at);
-    tw::Input::PointerPressed(0, at);
-    tw::Frame::Run(1 / 60.f);
-    tw::Input::PointerReleased(0, at);
-    tw::Frame::Run(1 / 60.f);
-}
+using testsupport::PlayFrames;
+using testsupport::TapOn;
 
 std::string InboxLabelText(const tw::Node& node) { return node.GetComponent<tw::Label>()->text; }
 
@@ -106,7 +96,7 @@ protected:
 
     static void OpenMainPage(MainPage& page) {
         page.Open();
-        InboxFrames(2);
+        PlayFrames(2);
     }
 
     MailListPage& MakeInboxPage() {
@@ -119,7 +109,7 @@ protected:
     static void OpenInboxPage(MailListPage& page) {
         page.GetNode().rect.anchoredPosition = {0, 0};
         page.Open();
-        InboxFrames(2);
+        PlayFrames(2);
     }
 
     static std::vector<Mail*> Rows(const MailListPage& page) { return page.mailParent->GetComponentsInChildren<Mail>(); }
@@ -268,7 +258,7 @@ TEST_F(MailInboxTest, ReadingAMailLowersTheCountAtTheNextMainPageOpening) {
     ASSERT_EQ(main.mailNotReadText->text, "1");
     MailListPage& inbox = MakeInboxPage();
     OpenInboxPage(inbox);
-    InboxTap(Rows(inbox).at(0)->GetNode());
+    TapOn(Rows(inbox).at(0)->GetNode());
     EXPECT_EQ(main.mailNotReadText->text, "1") << "not refreshed before the main page opens again";
     OpenMainPage(main);
     EXPECT_EQ(main.mailNotReadText->text, "");
@@ -288,7 +278,7 @@ TEST_F(MailInboxTest, ThePageLogsItsHooksAndBuildsItsRowsOnce) {
 
     PlayerData::Create()->mails.emplace_front();  // arrives while the home scene stays
     page.Close();
-    InboxFrames(2);
+    PlayFrames(2);
     EXPECT_EQ(log.Count(tw::LogLevel::Info, "MailListPage Close"), 1);
     EXPECT_EQ(log.Count(tw::LogLevel::Info, "MailListPage IE_Close"), 1);
     OpenInboxPage(page);
@@ -311,7 +301,7 @@ TEST_F(MailInboxTest, ARowFollowsALanguageChange) {
     MailListPage& page = MakeInboxPage();
     OpenInboxPage(page);
     tw::Terms::SetLanguage("TraditionalChinese");
-    InboxFrames(1);
+    PlayFrames(1);
     EXPECT_EQ(Rows(page).at(0)->titleText->text, tw::Terms::Get("Mail_Level1TrueEndingTip_Title"));
     EXPECT_NE(Rows(page).at(0)->titleText->text, "Knocking in the Wall");
 }
@@ -333,14 +323,14 @@ TEST_F(MailInboxTest, OpeningAMailMarksItReadSavesAndShowsIt) {
     OpenInboxPage(page);
     EXPECT_FALSE(page.mailItem->IsShown()) << "the panel starts hidden";
     tw::LogCapture log;
-    InboxTap(Rows(page).at(0)->GetNode());
+    TapOn(Rows(page).at(0)->GetNode());
     EXPECT_EQ(log.Count(tw::LogLevel::Info, "開啟信件 Level1TrueEndingTip"), 1);
     EXPECT_TRUE(Reloaded().mails.at(0).m_isOpen);
     EXPECT_TRUE(page.mailItem->IsShown());
     EXPECT_EQ(PanelText(page, "Title"), tw::Terms::Get("Mail_Level1TrueEndingTip_Title"));
     EXPECT_FALSE(Rows(page)[0]->maskObj->ActiveSelf()) << "the cover waits for the next build of the rows";
 
-    InboxTap(*Panel(page).Find("Panel/CloseButton"));
+    TapOn(*Panel(page).Find("Panel/CloseButton"));
     EXPECT_FALSE(page.mailItem->IsShown());
 }
 
@@ -348,12 +338,12 @@ TEST_F(MailInboxTest, EscapeClosesAnOpenMail) {
     ReceiveTrueEndingTip();
     MailListPage& page = MakeInboxPage();
     OpenInboxPage(page);
-    InboxTap(Rows(page).at(0)->GetNode());
+    TapOn(Rows(page).at(0)->GetNode());
     ASSERT_TRUE(page.mailItem->IsShown());
     tw::Input::KeyPressed(tw::Key::Escape);
-    InboxFrames(1);
+    PlayFrames(1);
     tw::Input::KeyReleased(tw::Key::Escape);
-    InboxFrames(1);
+    PlayFrames(1);
     EXPECT_FALSE(page.mailItem->IsShown());
 }
 
@@ -372,7 +362,7 @@ TEST_F(MailInboxTest, ThePageOpensWithThePanelHidden) {
     OpenInboxPage(page);
     page.OpenMail(kInboxTipKey, MailType::Ads);
     page.Close();
-    InboxFrames(2);
+    PlayFrames(2);
     OpenInboxPage(page);
     EXPECT_FALSE(page.mailItem->IsShown());
 }
@@ -381,13 +371,13 @@ TEST_F(MailInboxTest, AnAdsMailUnlocksItsHintOnlyWhenTheAdvertPays) {
     ReceiveTrueEndingTip();
     MailListPage& page = MakeInboxPage();
     OpenInboxPage(page);
-    InboxTap(Rows(page).at(0)->GetNode());
+    TapOn(Rows(page).at(0)->GetNode());
     EXPECT_TRUE(AdsButtonShown(page));
     EXPECT_EQ(PanelText(page, "Description"), tw::Terms::Get("Mail_Level1TrueEndingTip_Description"));
 
     {
         tw::LogCapture log;  // no advert is ready here
-        InboxTap(*Panel(page).Find("Panel/AdsButton"));
+        TapOn(*Panel(page).Find("Panel/AdsButton"));
         EXPECT_EQ(log.Count(tw::LogLevel::Info, "廣告失敗"), 1);
     }
     EXPECT_FALSE(Reloaded().mails.at(0).m_isWatchAds);
@@ -411,18 +401,18 @@ TEST_F(MailInboxTest, AWatchedRewardedVideoUnlocksTheHint) {
     ReceiveTrueEndingTip();
     MailListPage& page = MakeInboxPage();
     OpenInboxPage(page);
-    InboxTap(Rows(page).at(0)->GetNode());
-    InboxFrames(3 * 60);  // the video has loaded (the settings say 2 s)
+    TapOn(Rows(page).at(0)->GetNode());
+    PlayFrames(3 * 60);  // the video has loaded (the settings say 2 s)
 
-    InboxTap(*Panel(page).Find("Panel/AdsButton"));
+    TapOn(*Panel(page).Find("Panel/AdsButton"));
     tw::Node* advert = nullptr;
     for (const auto& root : tw::Scene::Roots())
         if (root->Name() == "HouseAdvert") advert = root.get();
     ASSERT_NE(advert, nullptr) << "the rewarded video is on screen";
     EXPECT_FALSE(Reloaded().mails.at(0).m_isWatchAds) << "nothing is paid before the end";
-    InboxFrames(6 * 60);  // watched to its end
-    InboxTap(*advert->Find("Panel/CloseButton"));
-    InboxFrames(2);
+    PlayFrames(6 * 60);  // watched to its end
+    TapOn(*advert->Find("Panel/CloseButton"));
+    PlayFrames(2);
 
     EXPECT_TRUE(Reloaded().mails.at(0).m_isWatchAds);
     EXPECT_FALSE(AdsButtonShown(page));
@@ -437,7 +427,7 @@ TEST_F(MailInboxTest, AWatchedHintOpensStraightAfterARestart) {
     OpenInboxPage(page);
     ASSERT_EQ(Rows(page).size(), 1u);
     EXPECT_TRUE(Rows(page)[0]->maskObj->ActiveSelf()) << "read mails are covered";
-    InboxTap(Rows(page)[0]->GetNode());
+    TapOn(Rows(page)[0]->GetNode());
     EXPECT_FALSE(AdsButtonShown(page));
     EXPECT_EQ(PanelText(page, "Description"), tw::Terms::Get("Mail_Level1TrueEndingTip_AdsDescription"));
 }

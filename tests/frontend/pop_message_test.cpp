@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/play.h"
 #include "frontend/PopMessage.h"
 #include "platform/button.h"
 #include "platform/files.h"
@@ -77,13 +78,6 @@ protected:
         Input::KeyPressed(Key::Escape);
         Frames(1);
         Input::KeyReleased(Key::Escape);
-        Frames(1);
-    }
-    static void TapAt(Vec2 at) {
-        Input::PointerMoved(0, at);
-        Input::PointerPressed(0, at);
-        Frames(1);
-        Input::PointerReleased(0, at);
         Frames(1);
     }
 
@@ -237,12 +231,12 @@ TEST_F(PopMessageTest, TheButtonsAnswerInTheCurrentLanguageAndTheSceneBelowGetsN
     EXPECT_EQ(Shown("YesNo/Window/YesButton/Text"), Terms::Get("System_Yes"));
     EXPECT_EQ(Shown("YesNo/Window/NoButton/Text"), Terms::Get("System_No"));
 
-    TapAt(Panel("YesNo").Find("Window/YesButton")->ScreenRect().Center());
+    testsupport::TapAt(Panel("YesNo").Find("Window/YesButton")->ScreenRect().Center());
     EXPECT_EQ(yesCalls, 1);
     EXPECT_FALSE(Panel("YesNo").ActiveSelf());
 
     PopMessage::ConfirmMessage("", "門鎖著。");
-    TapAt({40, 40});  // on the dim, beside the window
+    testsupport::TapAt({40, 40});  // on the dim, beside the window
     EXPECT_EQ(belowClicks, 0);
     EXPECT_TRUE(Panel("Confirm").ActiveSelf());
 }

@@ -1,3 +1,4 @@
+#include "support/play.h"
 #include "services/ads_fixture.h"
 
 #include <fstream>
@@ -85,14 +86,7 @@ void AdsFixture::RunUntil(double time) {
     while (tw::Time::RealTime() < time) tw::Frame::Run(kStep);
 }
 
-void AdsFixture::Tap(tw::Node& node) {
-    tw::Vec2 at = node.ScreenRect().Center();
-    tw::Input::PointerMoved(0, at);
-    tw::Input::PointerPressed(0, at);
-    Frames(1);
-    tw::Input::PointerReleased(0, at);
-    Frames(1);
-}
+void AdsFixture::Tap(tw::Node& node) { testsupport::TapOn(node, kStep); }
 
 tw::Node* AdsFixture::Advert() { return tw::Node::FindInScene("HouseAdvert"); }
 
