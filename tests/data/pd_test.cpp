@@ -1,5 +1,6 @@
 // The table loader in a scene: which files it reads for the current level,
 // what it publishes, how it reports broken or missing tables, and Save.
+#include "support/temp_dir.h"
 #include "data/PD.h"
 
 #include <gtest/gtest.h>
@@ -172,9 +173,8 @@ class PDSaveTest : public PDTest {
 protected:
     void SetUp() override {
         PDTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "triword-pd-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        content_ = pattern;
+        content_ = testsupport::MakeTempDir("triword-pd");
+        ASSERT_FALSE(content_.empty());
         fs::copy(kFixture, content_, fs::copy_options::recursive);
         tw::Files::SetContentFolder(content_);
     }

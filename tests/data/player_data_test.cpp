@@ -1,5 +1,6 @@
 // The player record: first run, the old-format migration, the file form,
 // broken record files, failed writes and the level save check.
+#include "support/temp_dir.h"
 #include "data/PlayerData.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,8 @@ protected:
     void SetUp() override {
         tw::Frame::Reset();
         PlayerData::Reset();
-        std::string pattern = (fs::temp_directory_path() / "triword-record-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        data_ = pattern;
+        data_ = testsupport::MakeTempDir("triword-record");
+        ASSERT_FALSE(data_.empty());
         tw::Files::SetDataFolder(data_);
         savedContent_ = tw::Files::ContentFolder();
         tw::Files::SetContentFolder(fs::path(TRIWORD_TEST_DIR) / "fixtures/data/content");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/temp_dir.h"
 #include "platform/cube.h"
 #include "platform/cutout_cover.h"
 #include "platform/files.h"
@@ -185,9 +186,8 @@ protected:
         DrawingTest::SetUp();
         saved = Files::ContentFolder();
         // A folder of its own: tests may run side by side (ctest -j).
-        std::string pattern = (std::filesystem::temp_directory_path() / "triword-drawing-pictures-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = testsupport::MakeTempDir("triword-drawing-pictures");
+        ASSERT_FALSE(folder.empty());
         std::filesystem::create_directories(folder / "Images/Test");
         Pixels solid;
         solid.Resize(4, 4);

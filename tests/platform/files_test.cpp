@@ -1,3 +1,4 @@
+#include "support/temp_dir.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ using testsupport::FolderEntries;
 class FilesTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "triword-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = testsupport::MakeTempDir("triword-files");
+        ASSERT_FALSE(root_.empty());
         data_ = root_ / "data";
         fs::create_directory(data_);
         savedContent_ = Files::ContentFolder();

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -167,15 +169,15 @@ int RunGenerator(const fs::path& folder) {
 }
 
 TEST(GeneratedSounds, EveryRunWritesTheSameBytes) {
-    std::string pattern = (fs::temp_directory_path() / "triword-sounds-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = fs::path(pattern) / "Audio";  // made by the generator
+    const fs::path root = testsupport::MakeTempDir("triword-sounds");
+    ASSERT_FALSE(root.empty());
+    const fs::path folder = root / "Audio";  // made by the generator
     ASSERT_EQ(RunGenerator(folder), 0);
     for (const SoundCase& c : kCases) {
         const std::string file = std::string(c.name) + ".wav";
         EXPECT_TRUE(ReadBytes(folder / file) == ReadBytes(kSounds / file)) << file << " differs";
     }
-    fs::remove_all(pattern);
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_dir.h"
 #include "data/PlayerData.h"
 #include "platform/files.h"
 #include "platform/frame.h"
@@ -36,9 +37,8 @@ protected:
     void SetUp() override {
         Frame::Reset();
         // A folder of its own: tests may run side by side (ctest -j).
-        std::string pattern = (std::filesystem::temp_directory_path() / "triword-screenshot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = testsupport::MakeTempDir("triword-screenshot");
+        ASSERT_FALSE(folder.empty());
         std::string error;
         display = OffscreenDisplay::Create(error);
         ASSERT_TRUE(display) << error;

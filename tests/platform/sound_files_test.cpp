@@ -1,5 +1,6 @@
 // Where a stored sound's file is found: the content folder before the
 // generated sounds, ".wav" before ".ogg" in each, nothing outside them.
+#include "support/temp_dir.h"
 #include "platform/sound_files.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,8 @@ namespace {
 class SoundFilesTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "triword-sound-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = testsupport::MakeTempDir("triword-sound-files");
+        ASSERT_FALSE(root_.empty());
         savedContent_ = Files::ContentFolder();
         savedGenerated_ = SoundFiles::GeneratedFolder();
         Files::SetContentFolder(root_ / "content");
