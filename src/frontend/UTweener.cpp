@@ -39,7 +39,7 @@ void UTweener::Awake() {
     myRectTransfrom = &GetNode().rect;
     percent = PercentOf(Duration);
     if (Duration <= 0) start = false;
-    if (static_cast<unsigned>(loopType) >= std::size(kSteps)) {
+    if (static_cast<unsigned>(loopType) > static_cast<unsigned>(LoopType::PingPong)) {
         tw::Log::Error(Type().name + " on " + GetNode().Path() + ": loopType " +
                        std::to_string(static_cast<int>(loopType)) +
                        " is not Once, Loop or PingPong; playing it Once");
@@ -55,7 +55,11 @@ void UTweener::LateUpdate() {
     if (!start) return;
     tw::Frame::MarkBusy();
     time += ignoreTimeScale ? tw::Time::UnscaledDeltaTime() : tw::Time::DeltaTime();
-    (this->*kSteps[static_cast<int>(loopType)])();
+    switch (loopType) {
+        case LoopType::Loop: StepLoop(); break;
+        case LoopType::PingPong: StepPingPong(); break;
+        default: StepOnce(); break;
+    }
 }
 
 void UTweener::StepOnce() {

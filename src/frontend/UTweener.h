@@ -53,10 +53,7 @@ protected:
     virtual bool SpendsStartDelay() { return false; }
 
 private:
-    using Step = void (UTweener::*)();
     void StepOnce();
     void StepLoop();
     void StepPingPong();
-    static constexpr Step kSteps[] = {&UTweener::StepOnce, &UTweener::StepLoop,
-                                      &UTweener::StepPingPong};
 };

@@ -63,13 +63,6 @@ void FlowFixture::Tap(tw::Node& node) { testsupport::TapOn(node); }
 
 void FlowFixture::WriteRecordFile(const PlayerData& record) { ASSERT_TRUE(record.Save()); }
 
-PlayerData FlowFixture::RecordFile() {
-    PlayerData record;
-    std::string text, problem;
-    if (tw::Files::ReadData("Data/PlayerData.json", text)) {
-        EXPECT_TRUE(PlayerData::FromJson(text, record, problem)) << problem;
-    }
-    return record;
-}
+PlayerData FlowFixture::RecordFile() { return testsupport::RecordOnDisk(); }
 
 bool FlowFixture::RecordFileExists() { return PlayerData::HasePlayerData(); }

@@ -146,8 +146,7 @@ TEST_F(LevelTutorialTest, NoEndsTheOffersForEverySeries) {
     AnswerOffer("NoButton");
     EXPECT_FALSE(YesNo()->ActiveSelf());
     EXPECT_FALSE(Guide().IsShown());
-    PlayerData::Reset();  // as the next run reads the record
-    EXPECT_TRUE(PlayerData::Create()->isShowBeginnerGuide);
+    EXPECT_TRUE(testsupport::RecordOnDisk().isShowBeginnerGuide);
 
     GameData::nowSeries = 2;
     ASSERT_TRUE(StartLevel());
@@ -161,8 +160,7 @@ TEST_F(LevelTutorialTest, YesWalksSeriesTwoFromTheSubjectToTheWordTakenBackOut) 
     Tap(TutorialButton());
     AnswerOffer("YesButton");
     EXPECT_TRUE(Guide().IsShown());
-    PlayerData::Reset();
-    EXPECT_TRUE(PlayerData::Create()->isShowBeginnerGuide);
+    EXPECT_TRUE(testsupport::RecordOnDisk().isShowBeginnerGuide);
 
     LogCapture log;
     TapStep(Card("2I")->GetNode());

@@ -5,6 +5,8 @@
 // the scene builder, the record and the terms.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -61,5 +63,17 @@ private:
     int savedSeries_, savedLevel_;
     bool savedNewGame_;
 };
+
+// The record as the next run would read it from the data folder (a fresh
+// record when there is no file). Unlike PlayerData::Reset, it leaves the
+// shared record alone, which a running scene may still hold.
+inline PlayerData RecordOnDisk() {
+    PlayerData record;
+    std::string text, problem;
+    if (tw::Files::ReadData("Data/PlayerData.json", text)) {
+        EXPECT_TRUE(PlayerData::FromJson(text, record, problem)) << problem;
+    }
+    return record;
+}
 
 }  // namespace testsupport

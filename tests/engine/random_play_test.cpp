@@ -1,0 +1,77 @@
+// A restless player: taps anywhere and presses the back key, at random,
+// through the whole game as shipped (start-up, home, pages, adverts, the
+// level, its end screen). Nothing may crash, no content error may show up,
+// and the record on disk must stay readable all along.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "support/file_faults.h"
+#include "support/game_world.h"
+#include "support/play.h"
+
+#include "engine/InitSystem.h"
+#include "platform/ads/simulation.h"
+#include "platform/input.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "services/GameSettings.h"
+
+namespace {
+
+class RandomPlayTest : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override {
+        world_.emplace(TRIWORD_CONTENT_DIR, "triword-random-play");
+        tw::ads::Simulation::Reset();
+        GameSettings::Reload();
+    }
+    void TearDown() override {
+        tw::ads::Simulation::Reset();
+        GameSettings::Reload();
+        world_.reset();
+    }
+    // The record file, once there is one, is whole JSON.
+    void ExpectReadableRecord() const {
+        const auto file = world_->DataFolder() / "Data/PlayerData.json";
+        if (!std::filesystem::exists(file)) return;
+        tw::Json record;
+        std::string error;
+        EXPECT_TRUE(tw::ParseJson(testsupport::ReadFile(file), record, error) && record.is_object()) << error;
+    }
+    std::optional<testsupport::GameWorld> world_;
+};
+
+TEST_P(RandomPlayTest, NothingBreaksAndTheRecordStaysReadable) {
+    std::mt19937 random(GetParam());
+    std::uniform_real_distribution<float> x(0, tw::Screen::kWidth), y(0, tw::Screen::kHeight);
+    std::uniform_int_distribution<int> action(0, 99), pause(1, 40);
+    std::set<std::string> scenes;
+    tw::LogCapture log;
+    ASSERT_TRUE(tw::Scene::LoadNow(kStartUpSceneName));
+    for (int step = 0; step < 1500; ++step) {
+        int roll = action(random);
+        if (roll < 4) {
+            tw::Input::KeyPressed(tw::Key::Escape);
+            testsupport::PlayFrames(1);
+            tw::Input::KeyReleased(tw::Key::Escape);
+        } else {
+            testsupport::TapAt({x(random), y(random)});
+        }
+        testsupport::PlayFrames(pause(random));
+        scenes.insert(tw::Scene::Name());
+        if (step % 100 == 0) ExpectReadableRecord();
+    }
+    for (const tw::LogLine& line : log.Lines())
+        if (line.level == tw::LogLevel::Error) ADD_FAILURE() << line.text;
+    // These seeds' walks reach the home screen and a level.
+    EXPECT_TRUE(scenes.count("HomeScene") && scenes.count("GameScene")) << ::testing::PrintToString(scenes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, ::testing::Values(1u, 2u, 3u));
+
+}  // namespace
