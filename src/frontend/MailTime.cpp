@@ -18,13 +18,6 @@ int Number(std::string_view text, size_t at, size_t digits) {
     return value;
 }
 
-// `value` in decimal, with leading zeros up to `width` digits.
-std::string Padded(int value, size_t width) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
-
 bool MatchesPattern(std::string_view text) {
     if (text.size() != kPattern.size()) return false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -36,10 +29,7 @@ bool MatchesPattern(std::string_view text) {
 
 }  // namespace
 
-std::string FormatReceivedTime(const tw::LocalTime& time) {
-    return Padded(time.year, 4) + "-" + Padded(time.month, 2) + "-" + Padded(time.day, 2) + " " +
-           Padded(time.hour, 2) + ":" + Padded(time.minute, 2) + ":" + Padded(time.second, 2);
-}
+std::string FormatReceivedTime(const tw::LocalTime& time) { return tw::FormatLocalTime(time, ' '); }
 
 std::optional<tw::LocalTime> ParseReceivedTime(std::string_view text) {
     if (!MatchesPattern(text)) return std::nullopt;

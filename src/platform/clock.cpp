@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <cstdio>
+
 #include <ctime>
 
 namespace tw {
@@ -20,5 +22,12 @@ LocalTime Clock::Now() {
 }
 
 void Clock::SetFixed(std::optional<LocalTime> time) { fixed = time; }
+
+std::string FormatLocalTime(const LocalTime& time, char dateTimeSeparator) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d", time.year, time.month, time.day,
+                  dateTimeSeparator, time.hour, time.minute, time.second);
+    return text;
+}
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace tw {
 
@@ -19,5 +20,10 @@ public:
     // Pins Now() to `time`; nullopt lets it follow the real clock again.
     static void SetFixed(std::optional<LocalTime> time);
 };
+
+// "2018-03-07 14:05:09": digits and fixed separators only, the same in every
+// locale; `dateTimeSeparator` stands between the date and the time (' ' or
+// 'T').
+std::string FormatLocalTime(const LocalTime& time, char dateTimeSeparator = ' ');
 
 }  // namespace tw
