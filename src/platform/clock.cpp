@@ -1,7 +1,6 @@
 #include "platform/clock.h"
 
 #include <cstdio>
-
 #include <ctime>
 
 namespace tw {
