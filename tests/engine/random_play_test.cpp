@@ -13,6 +13,7 @@
 #include "support/game_world.h"
 #include "support/play.h"
 
+#include "data/PlayerData.h"
 #include "engine/InitSystem.h"
 #include "platform/ads/simulation.h"
 #include "platform/input.h"
@@ -23,7 +24,19 @@
 
 namespace {
 
-class RandomPlayTest : public ::testing::TestWithParam<unsigned> {
+// A walk: its random seed, and whether the player has come far already (a
+// level left half-way, the three ordinary endings seen, so the inbox has a
+// mail) or starts the game for the first time.
+struct RandomWalk {
+    unsigned seed;
+    bool farAlready;
+};
+
+void PrintTo(const RandomWalk& walk, std::ostream* os) {
+    *os << "seed " << walk.seed << (walk.farAlready ? ", far already" : ", first start");
+}
+
+class RandomPlayTest : public ::testing::TestWithParam<RandomWalk> {
 protected:
     void SetUp() override {
         world_.emplace(TRIWORD_CONTENT_DIR, "triword-random-play");
@@ -34,6 +47,17 @@ protected:
         tw::ads::Simulation::Reset();
         GameSettings::Reload();
         world_.reset();
+    }
+    static void ComeFar() {
+        PlayerData& record = *PlayerData::Create();
+        record.isSelectLanguage = true;
+        record.isShowAdsTip = true;
+        record.language = "English";
+        record.completeStory[0] = 7;
+        record.tempSeries = 1;
+        record.tempLevel = 1;
+        record.tempLevelData = ",I_Look_Bed";
+        ASSERT_TRUE(record.Save());
     }
     // The record file, once there is one, is whole JSON.
     void ExpectReadableRecord() const {
@@ -47,7 +71,8 @@ protected:
 };
 
 TEST_P(RandomPlayTest, NothingBreaksAndTheRecordStaysReadable) {
-    std::mt19937 random(GetParam());
+    if (GetParam().farAlready) ComeFar();
+    std::mt19937 random(GetParam().seed);
     std::uniform_real_distribution<float> x(0, tw::Screen::kWidth), y(0, tw::Screen::kHeight);
     std::uniform_int_distribution<int> action(0, 99), pause(1, 40);
     std::set<std::string> scenes;
@@ -72,6 +97,8 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheRecordStaysReadable) {
     EXPECT_TRUE(scenes.count("HomeScene") && scenes.count("GameScene")) << ::testing::PrintToString(scenes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Walks, RandomPlayTest,
+                         ::testing::Values(RandomWalk{1, false}, RandomWalk{2, false}, RandomWalk{3, false},
+                                           RandomWalk{4, true}, RandomWalk{5, true}));
 
 }  // namespace
