@@ -9,16 +9,16 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "platform/cutout_cover.h"
-#include "platform/draw_list.h"
-#include "platform/frame.h"
-#include "platform/headless/offscreen_display.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/layout.h"
-#include "platform/layout_group.h"
-#include "platform/node.h"
-#include "platform/screen_blur.h"
+#include "platform/backends/headless/offscreen_display.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/render/draw_list.h"
+#include "platform/ui/cutout_cover.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/screen_blur.h"
 
 using namespace tw;
 

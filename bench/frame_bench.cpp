@@ -5,11 +5,11 @@
 #include "alloc_counter.h"
 
 #include "frontend/UTweenPosition.h"
-#include "platform/frame.h"
-#include "platform/graphic.h"
-#include "platform/node.h"
-#include "platform/routine.h"
-#include "platform/time.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+#include "platform/ui/graphic.h"
 
 using namespace tw;
 

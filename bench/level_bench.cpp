@@ -13,14 +13,14 @@
 #include "data/PlayerData.h"
 #include "engine/GameSystem.h"
 #include "engine/LevelEntry.h"
-#include "platform/files.h"
-#include "platform/frame.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/terms.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/io/files.h"
+#include "platform/io/scene_loader.h"
+#include "platform/text/terms.h"
 
 using namespace tw;
 namespace fs = std::filesystem;

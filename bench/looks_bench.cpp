@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "platform/draw_list.h"
-#include "platform/frame.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/layout.h"
-#include "platform/layout_group.h"
-#include "platform/node.h"
-#include "platform/text_layout.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/render/draw_list.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/layout_group.h"
 
 using namespace tw;
 

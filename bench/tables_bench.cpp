@@ -6,9 +6,9 @@
 #include "data/GameData.h"
 #include "data/PD.h"
 #include "data/TableText.h"
-#include "platform/files.h"
-#include "platform/frame.h"
-#include "platform/node.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/io/files.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // cached, as in the game).
 #include <benchmark/benchmark.h>
 
-#include "platform/files.h"
-#include "platform/frame.h"
-#include "platform/node.h"
-#include "platform/templates.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/io/files.h"
+#include "platform/io/templates.h"
 
 using namespace tw;
 

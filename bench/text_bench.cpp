@@ -9,16 +9,16 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "platform/draw_list.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/sdl/font_finder.h"
-#include "platform/sdl/sdl_text.h"
-#include "platform/sdl/ttf_fonts.h"
-#include "platform/sdl/ttf_measurer.h"
-#include "platform/text_layout.h"
+#include "platform/backends/sdl/font_finder.h"
+#include "platform/backends/sdl/sdl_text.h"
+#include "platform/backends/sdl/ttf_fonts.h"
+#include "platform/backends/sdl/ttf_measurer.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/render/draw_list.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/label.h"
 
 using namespace tw;
 

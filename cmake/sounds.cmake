@@ -21,17 +21,19 @@ add_custom_command(
 add_custom_target(triword_sounds DEPENDS ${TRIWORD_SOUND_FILES})
 
 # The engine looks there after the content folder.
-target_compile_definitions(triword_platform PRIVATE TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}")
+target_compile_definitions(triword_core PRIVATE TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}")
 add_dependencies(triword triword_sounds)
 
 # The tests read the sounds and run the generator; their target is made
 # after this file is included, so it is wired at the end of the directory.
 function(triword_sounds_for_tests)
-  if(TARGET triword_tests)
-    add_dependencies(triword_tests triword_sounds)
-    target_compile_definitions(triword_tests PRIVATE
-      TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}"
-      TRIWORD_SOUNDGEN="$<TARGET_FILE:triword_soundgen>")
-  endif()
+  foreach(tests triword_core_tests triword_tests)
+    if(TARGET ${tests})
+      add_dependencies(${tests} triword_sounds)
+      target_compile_definitions(${tests} PRIVATE
+        TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}"
+        TRIWORD_SOUNDGEN="$<TARGET_FILE:triword_soundgen>")
+    endif()
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL triword_sounds_for_tests)

@@ -4,12 +4,15 @@
 //           [--level S-L [--continue]] [--check]
 #include <iostream>
 
+#include "check/ContentCheck.h"
 #include "data/PlayerData.h"
-#include "engine/ContentCheck.h"
 #include "engine/InitSystem.h"
 #include "engine/LevelEntry.h"
-#include "platform/app.h"
-#include "platform/terms.h"
+#include "platform/app/app.h"
+#include "platform/backends/headless/headless_app.h"
+#include "platform/backends/sdl/sdl_services.h"
+#include "platform/backends/sdl/window_app.h"
+#include "platform/text/terms.h"
 
 #ifndef TRIWORD_CONTENT_DIR
 #define TRIWORD_CONTENT_DIR "content"
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     tw::Options options;
     GameOptions game;
     std::string error;
+    tw::InstallSdlPerUserFolder();
     if (!tw::ParseOptions(argc, argv, options, error) || !ParseGameOptions(options.rest, game, error)) {
         std::cerr << "triword: " << error << "\n";
         return 2;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "data/GameData.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/io/files.h"
 
 namespace {
 

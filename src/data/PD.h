@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "data/TableText.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 class PD : public tw::Component {
     TW_COMPONENT(PD)

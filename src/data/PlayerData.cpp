@@ -6,9 +6,9 @@
 #include "data/DevelopMenu.h"
 #include "data/Language.h"
 #include "data/PD.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/io/clock.h"
+#include "platform/io/files.h"
 
 namespace {
 

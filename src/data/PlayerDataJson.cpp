@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "data/PlayerData.h"
-#include "platform/json.h"
+#include "platform/io/json.h"
 
 namespace {
 

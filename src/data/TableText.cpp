@@ -1,8 +1,11 @@
 #include "data/TableText.h"
 
-#include "platform/unicode.h"
+#include "platform/core/quoted.h"
+#include "platform/text/unicode.h"
 
 namespace {
+
+using tw::Quoted;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kNone = std::string_view::npos;
@@ -102,8 +105,6 @@ bool IsBlank(std::string_view line) {
         if (!IsWhiteSpace(tw::DecodeUtf8(line, pos))) return false;
     return true;
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 class ProblemList {
 public:

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/GameSystem.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/terms.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(Answer, tw::Component) {
     type.Field("target", &Answer::target);

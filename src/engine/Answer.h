@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 class GameSystem;
 

@@ -6,13 +6,13 @@
 #include "data/GlobalData.h"
 #include "data/PD.h"
 #include "data/PlayerData.h"
-#include "engine/Game.h"
 #include "engine/LevelEntry.h"
+#include "frontend/Game.h"
 #include "frontend/PopMessage.h"
-#include "platform/analytics.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/io/analytics.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(GameEnd, EventBase) {
     type.Field("nextLevelBtn", &GameEnd::nextLevelBtn);

@@ -5,8 +5,8 @@
 // last level a series lists, the story's continuation; and the way home.
 #pragma once
 
-#include "events/EventBase.h"
-#include "platform/ref.h"
+#include "engine/EventBase.h"
+#include "platform/core/ref.h"
 
 // What every level end shares: the first completion of the current level
 // (GameData's series and level) is written to the developer log and sent

@@ -5,15 +5,15 @@
 #include "data/GameData.h"
 #include "data/PD.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
 #include "engine/GameTipSystem.h"
 #include "engine/LevelTables.h"
+#include "frontend/Audio.h"
 #include "frontend/BeginnerGuide.h"
 #include "frontend/UTweenAlpha.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(GameSystem, tw::Component) {
     type.Field("answerPref", &GameSystem::answerPref);

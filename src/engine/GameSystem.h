@@ -23,9 +23,9 @@
 #include "engine/Answer.h"
 #include "engine/Reply.h"
 #include "engine/ResultText.h"
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class BeginnerGuide;
 class GameTipSystem;

@@ -1,12 +1,12 @@
 // The level hub: word cards, their copies in the reply slots and the order
 // of the card group.
 #include "data/GameData.h"
-#include "engine/Audio.h"
 #include "engine/GameSystem.h"
 #include "engine/LevelTables.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/templates.h"
+#include "frontend/Audio.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/io/templates.h"
 
 namespace {
 // The copy of a card in a slot is drawn at this size, whatever the card's.

@@ -7,10 +7,10 @@
 #include "engine/LevelTables.h"
 #include "frontend/BeginnerGuide.h"
 #include "frontend/PopMessage.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/terms.h"
-#include "platform/text_layout.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/text/terms.h"
+#include "platform/text/text_layout.h"
 
 namespace {
 

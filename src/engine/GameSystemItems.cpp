@@ -2,12 +2,12 @@
 // the events outcomes open, and the level save with its replay.
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "engine/EventBase.h"
 #include "engine/GameSystem.h"
 #include "engine/LevelTables.h"
-#include "events/EventBase.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/templates.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/io/templates.h"
 
 namespace {
 using Field = GameSystem::AnswerType;

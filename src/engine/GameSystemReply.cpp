@@ -1,10 +1,10 @@
 // The level hub: the answer table and the judging of a reply.
 #include <algorithm>
 
-#include "engine/Audio.h"
 #include "engine/GameSystem.h"
 #include "engine/LevelTables.h"
-#include "platform/log.h"
+#include "frontend/Audio.h"
+#include "platform/core/log.h"
 
 void GameSystem::CreateAnswerData() {
     answerData.clear();

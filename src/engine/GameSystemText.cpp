@@ -2,7 +2,7 @@
 #include "engine/GameSystem.h"
 #include "engine/GameTipSystem.h"
 #include "engine/LevelTables.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 void GameSystem::ChangeResultText(const std::string& p_textKey) {
     if (resultText) StartRoutine(resultText->ChangeResultText(p_textKey));

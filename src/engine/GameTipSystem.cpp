@@ -2,10 +2,10 @@
 
 #include "engine/GameSystem.h"
 #include "engine/LevelTables.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/templates.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/io/templates.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(GameTipSystem, tw::Component) {
     type.Field("tipPerent", &GameTipSystem::tipPerent);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class GameSystem;
 class GameTip_Item;

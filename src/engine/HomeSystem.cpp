@@ -4,9 +4,9 @@
 
 #include "data/PD.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
+#include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 TW_REGISTER(HomeSystem, tw::Component) {
     type.Method("SetMusicAndSound", &HomeSystem::SetMusicAndSound);

@@ -5,8 +5,8 @@
 // player record says.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
 
 class HomeSystem : public tw::Component {
     TW_COMPONENT(HomeSystem)

@@ -4,10 +4,10 @@
 
 #include "data/Language.h"
 #include "data/PlayerData.h"
-#include "engine/Game.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/terms.h"
+#include "frontend/Game.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(InitSystem, tw::Component) {
     type.Field("mouseCursorTexture", &InitSystem::mouseCursorTexture);

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/pointer_image.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/pointer_image.h"
 
 // The start-up scene's name: the scene the game opens on.
 inline constexpr const char* kStartUpSceneName = "InitScene";

@@ -4,8 +4,8 @@
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
 
 namespace {
 bool ParsePositive(std::string_view text, int& out) {

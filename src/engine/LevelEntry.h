@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The level scene, the same for every level.
-inline constexpr const char* kLevelSceneName = "GameScene";
+#include "frontend/Game.h"  // kLevelSceneName
+
 
 // Reads "S-L" (series and level, both from 1) into the two numbers; false
 // when the text is not of that form.

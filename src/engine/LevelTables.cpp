@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/PD.h"
-#include "platform/templates.h"
+#include "platform/io/templates.h"
 
 namespace LevelTables {
 

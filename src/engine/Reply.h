@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class Reply : public tw::Component {
     TW_COMPONENT(Reply)

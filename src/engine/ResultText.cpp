@@ -1,6 +1,6 @@
 #include "engine/ResultText.h"
 
-#include "platform/terms.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(ResultText, tw::Component) {
     type.Field("textTypewriterEffect", &ResultText::textTypewriterEffect);

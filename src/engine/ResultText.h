@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/TextTypewriterEffect.h"
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class ResultText : public tw::Component {
     TW_COMPONENT(ResultText)

@@ -2,14 +2,14 @@
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
-#include "engine/Game.h"
 #include "engine/GameEnd.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/terms.h"
-#include "platform/time.h"
+#include "frontend/Audio.h"
+#include "frontend/Game.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/text/terms.h"
+#include "platform/ui/image.h"
 
 TW_REGISTER(StoryEnd, EventBase) {
     type.Field("endingTextkey", &StoryEnd::endingTextkey);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EventBase.h"
 #include "engine/TextTypewriterEffect.h"
-#include "events/EventBase.h"
 #include "frontend/UTweenAlpha.h"
-#include "platform/label.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class PlayerData;
 

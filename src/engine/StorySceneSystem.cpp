@@ -4,8 +4,8 @@
 
 #include "data/GameData.h"
 #include "engine/LevelEntry.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
 
 TW_REGISTER(StorySceneSystem, tw::Component) {}
 

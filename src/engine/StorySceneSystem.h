@@ -3,7 +3,7 @@
 // series in the developer log and loads the level scene at once.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class StorySceneSystem : public tw::Component {
     TW_COMPONENT(StorySceneSystem)

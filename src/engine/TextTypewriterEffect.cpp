@@ -1,11 +1,11 @@
 #include "engine/TextTypewriterEffect.h"
 
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
-#include "platform/frame.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "frontend/Audio.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
 
 TW_REGISTER(TextTypewriterEffect, tw::Component) {
     type.Field("wordSpeed", &TextTypewriterEffect::wordSpeed);

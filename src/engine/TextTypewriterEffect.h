@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class TextTypewriterEffect : public tw::Component {
     TW_COMPONENT(TextTypewriterEffect)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/GlobalData.h"
-#include "platform/terms.h"
+#include "platform/text/terms.h"
 #include "services/GameSettings.h"
 
 TW_REGISTER(AboutPage, Page_Base) {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "frontend/Page_Base.h"
-#include "platform/label.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
 
 class AboutPage : public Page_Base {
     TW_COMPONENT(AboutPage)

@@ -1,10 +1,10 @@
 #include "frontend/BackKey.h"
 
 #include "frontend/PopMessage.h"
-#include "platform/button.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
+#include "platform/input/event_system.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
 
 TW_REGISTER(BackKey, tw::Component) {}
 

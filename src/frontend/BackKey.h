@@ -7,7 +7,7 @@
 // so one press clicks one button.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class BackKey : public tw::Component {
     TW_COMPONENT(BackKey)

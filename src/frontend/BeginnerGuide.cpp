@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/event_system.h"
-#include "platform/frame.h"
-#include "platform/log.h"
-#include "platform/math.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/input/event_system.h"
 
 TW_REGISTER(BeginnerGuide, tw::Component) {
     type.Field("wordSpeed", &BeginnerGuide::wordSpeed);

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "frontend/BeginnerGuide_Item.h"
-#include "platform/component.h"
-#include "platform/cutout_cover.h"
-#include "platform/label.h"
-#include "platform/node.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/ref.h"
+#include "platform/ui/cutout_cover.h"
+#include "platform/ui/label.h"
 
 class BeginnerGuide : public tw::Component {
     TW_COMPONENT(BeginnerGuide)

@@ -1,10 +1,10 @@
 #include "frontend/BeginnerGuide_Item.h"
 
-#include "platform/frame.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/terms.h"
-#include "platform/time.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(BeginnerGuide_Item, tw::Component) {
     type.Field("textStartDelay", &BeginnerGuide_Item::textStartDelay);

@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 // The typing state of one label.
 struct GuideTyping {

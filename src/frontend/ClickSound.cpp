@@ -1,6 +1,6 @@
 #include "frontend/ClickSound.h"
 
-#include "engine/Audio.h"
+#include "frontend/Audio.h"
 
 TW_REGISTER(ClickSound, tw::Component) {
     type.Method("OnClick", &ClickSound::OnClick);

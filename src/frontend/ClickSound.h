@@ -2,7 +2,7 @@
 // OnClick ("ClickSound.OnClick") beside its own handler.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class ClickSound : public tw::Component {
     TW_COMPONENT(ClickSound)

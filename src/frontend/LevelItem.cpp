@@ -6,12 +6,12 @@
 #include "data/GlobalData.h"
 #include "data/PD.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
-#include "engine/Game.h"
-#include "platform/localize.h"
+#include "frontend/Audio.h"
+#include "frontend/Game.h"
 #include "frontend/PopMessage.h"
-#include "platform/log.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/text/localize.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(LevelItem, tw::Component) {
     type.Field("isLock", &LevelItem::isLock);

@@ -3,10 +3,10 @@
 // continuation entry (isContiune) shows "Game_Continued" once open.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/node.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class LevelItem : public tw::Component {
     TW_COMPONENT(LevelItem)

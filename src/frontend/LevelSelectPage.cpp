@@ -4,11 +4,11 @@
 #include "data/GameData.h"
 #include "data/GlobalData.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
+#include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
 #include "frontend/UnsetFields.h"
-#include "platform/log.h"
-#include "platform/templates.h"
+#include "platform/core/log.h"
+#include "platform/io/templates.h"
 
 TW_REGISTER(LevelSelectPage, Page_Base) {
     type.Field("levelItemPrf", &LevelSelectPage::levelItemPrf);

@@ -11,7 +11,7 @@
 
 #include "frontend/LevelItem.h"
 #include "frontend/Page_Base.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 class LevelSelectPage : public Page_Base {
     TW_COMPONENT(LevelSelectPage)

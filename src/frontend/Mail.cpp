@@ -1,11 +1,11 @@
 #include "frontend/Mail.h"
 
 #include "data/PlayerData.h"
-#include "platform/localize.h"
 #include "frontend/MailListPage.h"
 #include "frontend/MailTime.h"
 #include "frontend/UnsetFields.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/text/localize.h"
 
 TW_REGISTER(Mail, tw::Component) {
     type.Field("titleText", &Mail::titleText);

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "data/MailData.h"
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/node.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
 
 class MailListPage;
 

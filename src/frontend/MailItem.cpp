@@ -1,11 +1,11 @@
 #include "frontend/MailItem.h"
 
 #include "data/PlayerData.h"
-#include "platform/localize.h"
 #include "frontend/PopMessage.h"
 #include "frontend/UnsetFields.h"
-#include "platform/log.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/text/localize.h"
+#include "platform/text/terms.h"
 #include "services/GoogleAdMob.h"
 
 TW_REGISTER(MailItem, tw::Component) {

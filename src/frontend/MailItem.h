@@ -7,9 +7,9 @@
 #include <string>
 
 #include "data/MailData.h"
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/node.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
 
 class MailItem : public tw::Component {
     TW_COMPONENT(MailItem)

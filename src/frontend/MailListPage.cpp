@@ -3,8 +3,8 @@
 #include "data/PlayerData.h"
 #include "frontend/Mail.h"
 #include "frontend/UnsetFields.h"
-#include "platform/log.h"
-#include "platform/templates.h"
+#include "platform/core/log.h"
+#include "platform/io/templates.h"
 
 TW_REGISTER(MailListPage, Page_Base) {
     type.Field("mailParent", &MailListPage::mailParent);

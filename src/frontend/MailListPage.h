@@ -9,7 +9,7 @@
 #include "data/MailData.h"
 #include "frontend/MailItem.h"
 #include "frontend/Page_Base.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 class MailListPage : public Page_Base {
     TW_COMPONENT(MailListPage)

@@ -4,9 +4,9 @@
 
 #include "data/PlayerData.h"
 #include "frontend/MailTime.h"
-#include "platform/clock.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/io/clock.h"
+#include "platform/io/json.h"
 
 namespace {
 

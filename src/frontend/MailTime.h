@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/io/clock.h"
 
 // "2018-03-07 14:05:09".
 std::string FormatReceivedTime(const tw::LocalTime& time);

@@ -3,10 +3,10 @@
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
-#include "engine/Game.h"
+#include "frontend/Audio.h"
+#include "frontend/Game.h"
 #include "frontend/PageManerger.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "services/GameSettings.h"
 
 TW_REGISTER(MainPage, Page_Base) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "frontend/Page_Base.h"
-#include "platform/label.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
 
 class MainPage : public Page_Base {
     TW_COMPONENT(MainPage)

@@ -5,7 +5,7 @@
 #include "frontend/MailSever.h"
 #include "frontend/MainPage.h"
 #include "frontend/UnsetFields.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 void MainPage::ReceivingMail() {
     tw::Log::Info("收信");

@@ -1,7 +1,7 @@
 #include "frontend/PageManerger.h"
 
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
 
 tw::Ref<PageManerger> PageManerger::instance;
 

@@ -12,12 +12,12 @@
 
 #include <vector>
 
-#include "frontend/Page_Base.h"
 #include "frontend/PageType.h"
-#include "platform/component.h"
-#include "platform/node.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "frontend/Page_Base.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 class PageManerger : public tw::Component {
     TW_COMPONENT(PageManerger)

@@ -1,8 +1,8 @@
 #include "frontend/Page_Base.h"
 
 #include "frontend/PageManerger.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
 
 TW_REGISTER(Page_Base, tw::Component) {
     type.Enum("SwitchType", &Page_Base::SwitchType, {"Active", "Canvas"});

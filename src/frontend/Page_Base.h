@@ -8,11 +8,11 @@
 #pragma once
 
 #include "frontend/PageType.h"
-#include "platform/component.h"
-#include "platform/graphic.h"
-#include "platform/math.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/ui/graphic.h"
 
 class Page_Base : public tw::Component {
     TW_COMPONENT(Page_Base)

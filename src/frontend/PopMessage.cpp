@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/input.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/templates.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/io/templates.h"
+#include "platform/ui/label.h"
 
 TW_REGISTER(PopMessage, tw::Component) {
     type.Field("confirm", &PopMessage::confirm);

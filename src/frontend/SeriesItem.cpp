@@ -3,12 +3,12 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "engine/Audio.h"
-#include "platform/localize.h"
+#include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
 #include "frontend/PopMessage.h"
-#include "platform/log.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/text/localize.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(SeriesItem, tw::Component) {
     type.Field("seriesNumber", &SeriesItem::seriesNumber);

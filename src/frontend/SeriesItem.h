@@ -3,10 +3,10 @@
 // answers that it is still being made.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/label.h"
-#include "platform/node.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/node.h"
+#include "platform/core/ref.h"
+#include "platform/ui/label.h"
 
 class SeriesItem : public tw::Component {
     TW_COMPONENT(SeriesItem)

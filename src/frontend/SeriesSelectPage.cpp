@@ -3,11 +3,11 @@
 #include <string>
 
 #include "data/GlobalData.h"
-#include "engine/Audio.h"
+#include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
 #include "frontend/UnsetFields.h"
-#include "platform/log.h"
-#include "platform/templates.h"
+#include "platform/core/log.h"
+#include "platform/io/templates.h"
 
 TW_REGISTER(SeriesSelectPage, Page_Base) {
     type.Field("itemParentTransform", &SeriesSelectPage::itemParentTransform);

@@ -8,7 +8,7 @@
 
 #include "frontend/Page_Base.h"
 #include "frontend/SeriesItem.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 class SeriesSelectPage : public Page_Base {
     TW_COMPONENT(SeriesSelectPage)

@@ -2,10 +2,10 @@
 
 #include "data/Language.h"
 #include "data/PlayerData.h"
-#include "engine/Audio.h"
+#include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
-#include "platform/log.h"
-#include "platform/terms.h"
+#include "platform/core/log.h"
+#include "platform/text/terms.h"
 
 TW_REGISTER(SettingPage, Page_Base) {
     type.Field("languageToggle", &SettingPage::languageToggle);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "frontend/Page_Base.h"
-#include "platform/toggle.h"
+#include "platform/ui/toggle.h"
 
 class PlayerData;
 

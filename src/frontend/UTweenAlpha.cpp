@@ -1,7 +1,7 @@
 #include "frontend/UTweenAlpha.h"
 
-#include "platform/graphic.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/ui/graphic.h"
 
 TW_REGISTER(UTweenAlpha, UTweener) {
     type.Field("Form", &UTweenAlpha::Form);

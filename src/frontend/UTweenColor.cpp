@@ -1,7 +1,7 @@
 #include "frontend/UTweenColor.h"
 
-#include "platform/graphic.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/ui/graphic.h"
 
 TW_REGISTER(UTweenColor, UTweener) {
     type.Field("Form", &UTweenColor::Form);

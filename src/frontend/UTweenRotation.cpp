@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 TW_REGISTER(UTweenRotation, UTweenVector) {
     type.Field("startDelayTime", &UTweenRotation::startDelayTime);

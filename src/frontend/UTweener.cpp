@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/frame.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 
 TW_REGISTER(UTweener, tw::Component) {
     type.Enum("loopType", &UTweener::loopType, {"Once", "Loop", "PingPong"});

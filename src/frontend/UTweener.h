@@ -7,10 +7,10 @@
 // To play a tween from its start, call ReSetToStart() and enable it.
 #pragma once
 
-#include "platform/actions.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/node.h"
+#include "platform/core/actions.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
 
 class UTweener : public tw::Component {
     TW_COMPONENT(UTweener)

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/core/component.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
 
 bool ReportUnsetFields(const tw::Component& owner, std::initializer_list<std::pair<std::string_view, bool>> fields) {
     bool allSet = true;

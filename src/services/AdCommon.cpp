@@ -10,8 +10,8 @@
 
 #include "data/DevelopMenu.h"
 #include "platform/ads/simulation.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/io/files.h"
 #include "services/GameSettings.h"
 
 namespace {
@@ -75,6 +75,19 @@ std::string AdCommon::DeviceIdForAdmob() {
 bool AdCommon::IsTestMode() { return DevelopMenu::ADTest || GameSettings::TestAdverts(); }
 
 void AdCommon::SetUpAdLayer() { tw::ads::Simulation::Configure(GameSettings::SimulatedAdverts()); }
+
+namespace {
+void (*goOnAfterAdvert)() = nullptr;
+}  // namespace
+
+void AdCommon::SetGoOnAfterAdvert(void (*goOn)()) { goOnAfterAdvert = goOn; }
+
+void AdCommon::GoOnAfterAdvert() {
+    if (goOnAfterAdvert)
+        goOnAfterAdvert();
+    else
+        tw::Log::Error("nothing follows the advert: no scene flow is linked in");
+}
 
 void AdCommon::ReportNoController(std::string_view operation) {
     tw::Log::Error(std::string(operation) +

@@ -24,6 +24,11 @@ public:
     static bool IsTestMode();
     // Hands the settings file's simulation values to the advert services.
     static void SetUpAdLayer();
+    // Where the adverts on the way into a level go on once they are over
+    // (or when none can be shown): the scene flow names it (the story
+    // scene of the series). Unset, going on does nothing but log an error.
+    static void SetGoOnAfterAdvert(void (*goOn)());
+    static void GoOnAfterAdvert();
     // Reports a controller operation ("GoogleAdMob.ShowVideo") called while
     // no controller exists in the game.
     static void ReportNoController(std::string_view operation);

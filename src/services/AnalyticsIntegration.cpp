@@ -1,6 +1,6 @@
 #include "services/AnalyticsIntegration.h"
 
-#include "platform/analytics.h"
+#include "platform/io/analytics.h"
 
 void AnalyticsIntegration::LevelStart(int p_level) { tw::Analytics::CustomEvent("LevelStart", {{"level_", p_level}}); }
 

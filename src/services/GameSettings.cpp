@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/serialize.h"
-#include "platform/system.h"
+#include "platform/core/log.h"
+#include "platform/io/files.h"
+#include "platform/io/json.h"
+#include "platform/io/serialize.h"
+#include "platform/io/system.h"
 
 namespace {
 

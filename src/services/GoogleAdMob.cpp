@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "engine/Game.h"
 #include "platform/ads/ad_request.h"
 #include "platform/ads/interstitial.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/ads/rewarded_video.h"
-#include "platform/log.h"
-#include "platform/main_thread.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/time.h"
 #include "services/AdCommon.h"
 #include "services/GameSettings.h"
 
@@ -54,7 +53,7 @@ bool GoogleAdMob::IsReadyInterstitial() { return instance && instance->M_IsReady
 void GoogleAdMob::ShowInterstitialAds() {
     if (instance) return instance->M_ShowInterstitialAds();
     AdCommon::ReportNoController("GoogleAdMob.ShowInterstitialAds");
-    Game::LoadStoryScene();
+    AdCommon::GoOnAfterAdvert();
 }
 
 void GoogleAdMob::ShowRewardedVideo(std::function<void()> complete, std::function<void()> fail) {
@@ -64,7 +63,7 @@ void GoogleAdMob::ShowRewardedVideo(std::function<void()> complete, std::functio
 }
 
 void GoogleAdMob::ToGame() {
-    if (isRewarded) Game::LoadStoryScene();
+    if (isRewarded) AdCommon::GoOnAfterAdvert();
 }
 
 // --- life cycle ----------------------------------------------------------------
@@ -137,7 +136,7 @@ bool GoogleAdMob::M_IsReadyInterstitial() const { return interstitial && interst
 void GoogleAdMob::M_ShowInterstitialAds() {
     if (!M_IsReadyInterstitial()) {
         tw::Log::Info("【插頁廣告】 未準備好");
-        Game::LoadStoryScene();
+        AdCommon::GoOnAfterAdvert();
         return;
     }
     tw::Log::Info("【插頁廣告】 展示");
@@ -152,7 +151,7 @@ void GoogleAdMob::M_ShowInterstitialAds() {
 tw::Routine GoogleAdMob::IE_ToGame() {
     co_await tw::WaitSeconds{0.5f};
     while (adOpen) co_await tw::NextFrame{};
-    Game::LoadStoryScene();
+    AdCommon::GoOnAfterAdvert();
 }
 
 void GoogleAdMob::M_ShowRewardedVideo(std::function<void()> complete, std::function<void()> fail) {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 #include "services/AdMobData.h"
 
 namespace tw::ads {

@@ -1,9 +1,8 @@
 #include "services/VideoAdsSystem.h"
 
-#include "engine/Game.h"
 #include "platform/ads/video_ads.h"
-#include "platform/log.h"
-#include "platform/main_thread.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
 #include "services/AdCommon.h"
 #include "services/GameSettings.h"
 
@@ -19,7 +18,7 @@ void ShowWithResult(const char* placement) {
 
 void NothingReady() {
     tw::Log::Info("沒有廣告準備好");
-    Game::LoadStoryScene();
+    AdCommon::GoOnAfterAdvert();
 }
 }  // namespace
 
@@ -30,7 +29,7 @@ bool VideoAdsSystem::IsReadyVideoAd() { return instance && instance->M_IsReadyVi
 void VideoAdsSystem::ShowVideo() {
     if (instance) return instance->M_ShowVideo();
     AdCommon::ReportNoController("VideoAdsSystem.ShowVideo");
-    Game::LoadStoryScene();
+    AdCommon::GoOnAfterAdvert();
 }
 
 bool VideoAdsSystem::IsReadyRewardedAd() { return instance && instance->M_IsReadyRewardedAd(); }
@@ -38,7 +37,7 @@ bool VideoAdsSystem::IsReadyRewardedAd() { return instance && instance->M_IsRead
 void VideoAdsSystem::ShowRewardedAd() {
     if (instance) return instance->M_ShowRewardedAd();
     AdCommon::ReportNoController("VideoAdsSystem.ShowRewardedAd");
-    Game::LoadStoryScene();
+    AdCommon::GoOnAfterAdvert();
 }
 
 void VideoAdsSystem::HandleShowResult(tw::ads::ShowResult result) {
@@ -47,7 +46,7 @@ void VideoAdsSystem::HandleShowResult(tw::ads::ShowResult result) {
     case tw::ads::ShowResult::Skipped: tw::Log::Info("The ad was skipped before reaching the end."); break;
     case tw::ads::ShowResult::Finished: tw::Log::Info("The ad was successfully shown."); break;
     }
-    Game::LoadStoryScene();
+    AdCommon::GoOnAfterAdvert();
 }
 
 // --- life cycle ------------------------------------------------------------------------------

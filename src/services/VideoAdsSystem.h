@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace tw::ads {
 enum class ShowResult;

@@ -16,10 +16,10 @@
 #include "data/PlayerData.h"
 #include "engine/InitSystem.h"
 #include "platform/ads/simulation.h"
-#include "platform/input.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/io/json.h"
 #include "services/GameSettings.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/play.h"
 #include "support/file_faults.h"
 #include "support/game_world.h"
+#include "support/play.h"
 
 #include "data/PlayerData.h"
 #include "frontend/Mail.h"
@@ -20,16 +20,16 @@
 #include "frontend/MailTime.h"
 #include "frontend/MainPage.h"
 #include "platform/ads/simulation.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/frame.h"
-#include "platform/input.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/templates.h"
-#include "platform/terms.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/io/clock.h"
+#include "platform/io/files.h"
+#include "platform/io/templates.h"
+#include "platform/text/terms.h"
+#include "platform/ui/label.h"
 #include "services/GameSettings.h"
 
 namespace fs = std::filesystem;

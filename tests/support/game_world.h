@@ -12,11 +12,11 @@
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
-#include "platform/files.h"
-#include "platform/frame.h"
-#include "platform/scene.h"
-#include "platform/scene_loader.h"
-#include "platform/terms.h"
+#include "platform/core/frame.h"
+#include "platform/core/scene.h"
+#include "platform/io/files.h"
+#include "platform/io/scene_loader.h"
+#include "platform/text/terms.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {

@@ -2,10 +2,10 @@
 // taps (a press and a release on a point, a frame each).
 #pragma once
 
-#include "platform/frame.h"
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/node.h"
+#include "platform/core/frame.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
+#include "platform/input/input.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 
 #include "platform/ads/delivery.h"
 #include "platform/ads/simulation.h"
-#include "platform/node.h"
+#include "platform/core/node.h"
 
 namespace tw::ads {
 

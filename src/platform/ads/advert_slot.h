@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/ads/house_advert.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace tw::ads {
 

@@ -1,8 +1,8 @@
 #include "platform/ads/delivery.h"
 
-#include "platform/frame.h"
-#include "platform/main_thread.h"
-#include "platform/time.h"
+#include "platform/core/frame.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/time.h"
 
 namespace tw::ads {
 

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "platform/ads/simulation.h"
-#include "platform/frame.h"
-#include "platform/input.h"
-#include "platform/label.h"
-#include "platform/localize.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/templates.h"
-#include "platform/terms.h"
-#include "platform/time.h"
+#include "platform/core/frame.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/io/templates.h"
+#include "platform/text/localize.h"
+#include "platform/text/terms.h"
+#include "platform/ui/label.h"
 
 namespace tw::ads {
 

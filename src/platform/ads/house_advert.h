@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace tw {
 class Label;

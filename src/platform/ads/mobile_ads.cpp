@@ -1,7 +1,7 @@
 #include "platform/ads/mobile_ads.h"
 
 #include "platform/ads/rewarded_video.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace tw::ads {
 

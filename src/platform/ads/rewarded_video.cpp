@@ -3,7 +3,7 @@
 #include "platform/ads/advert_slot.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/ads/simulation.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace tw::ads {
 

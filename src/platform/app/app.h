@@ -1,0 +1,27 @@
+// Start-up of the engine: command-line options, folders, terms and the
+// scene loader. The main loops are the backends' (RunHeadless, RunWindow).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct Options {
+    bool headless = false;
+    std::string script;   // headless: the script file, "-" for standard input
+    std::string content;  // the content folder ("": the built-in default)
+    std::string data;     // the private data folder ("": the per-user default)
+    std::string font;     // a font file to use instead of the one found
+    std::vector<std::string> rest;  // options the game reads itself
+};
+
+// Parses the engine's options; anything else is left in `rest`. False with
+// `error` set when an option lacks its value.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// Sets the folders, loads the terms and installs the scene loader. False
+// when the content folder is missing.
+bool SetUpEngine(const Options& options, const std::string& defaultContent);
+
+}  // namespace tw

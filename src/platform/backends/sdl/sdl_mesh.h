@@ -1,0 +1,61 @@
+// Mesh: what one shape (or one layer of it) draws, collected from polygons
+// in a command's local units and mapped to the renderer's pixels (the
+// canvas, y flipped). Triangles go to SDL_RenderGeometry; upright plain
+// rectangles are filled as rectangles, which SDL's software renderer does
+// many times faster than triangles. Buffers are kept, so a warm mesh
+// allocates nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/shape_geometry.h"
+
+namespace tw {
+
+SDL_Color ToSdlColor(Color color);
+
+class Mesh {
+public:
+    void Clear();
+
+    // A convex polygon as a triangle fan. Points are mapped to the canvas
+    // by `world` after moving them by `offset`; texture coordinates come
+    // from where each point lies in `uvRect` (its top edge is v = 0).
+    void AddConvex(const Polygon& polygon, const Affine& world, Rect uvRect, SDL_Color color,
+                   Vec2 offset = {});
+    // An upright rectangle in local units, mapped as AddConvex does; with
+    // `plain` (no texture) filled as a rectangle where it stays upright on
+    // screen.
+    void AddRect(Rect rect, const Affine& world, Rect uvRect, SDL_Color color, Vec2 offset, bool plain);
+    // `rect` with corners rounded by `radius` (clamped to half the shorter
+    // side), `segments` pieces a corner, mapped as AddConvex does: three
+    // bands and four corner fans, so no triangle spans the whole shape.
+    // With `plain` (no texture), bands that stay upright on screen are
+    // filled as rectangles.
+    void AddRoundedRect(Rect rect, float radius, int segments, const Affine& world, Rect uvRect,
+                        SDL_Color color, Vec2 offset, bool plain);
+    // A quadrilateral given in canvas units, corners in order, with their
+    // texture coordinates.
+    void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], SDL_Color color);
+
+    // Draws everything added, textured by `texture` when it is not null:
+    // the rectangles first, then the triangles in the order added. Where
+    // rectangles and triangles overlap they must be of one colour.
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture);
+
+private:
+    void AddVertex(Vec2 canvas, Vec2 uv, SDL_Color color);
+    void SnapForSoftware(SDL_Renderer* renderer);
+    Vec2 Uv(Vec2 local, Rect uvRect) const;
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_FRect> rects_;  // renderer pixels, whole numbers
+    SDL_Color rectColor_{};
+    Polygon scratch_;
+};
+
+}  // namespace tw

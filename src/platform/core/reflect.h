@@ -1,0 +1,255 @@
+// The registry of component types: each type's name, its fields by code
+// name (so templates and scenes can set them) and its methods by name (so
+// buttons can be bound to them and calls can be made by name after a delay).
+//
+// Register a type in its .cpp file:
+//
+//   TW_REGISTER(Label, Graphic) {
+//       type.Field("text", &Label::text);
+//       type.Method("OnClick", &Label::OnClick);
+//   }
+//
+// and declare it in the class with TW_COMPONENT(Label).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace tw {
+
+class Component;
+class Node;
+class ActionList;
+
+// The argument a bound call carries: none, an int, a float, a string or a bool.
+using Arg = std::variant<std::monostate, int, float, std::string, bool>;
+
+enum class FieldKind {
+    Bool, Int, Float, String, StringList, IntList, FloatList, Vec2, Vec3, Color,
+    ColorList, Enum, Curve, NodeRef, NodeRefList, ComponentRef, ComponentRefList, Actions
+};
+
+struct TypeInfo;
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    std::function<void*(Component&)> address;
+    const TypeInfo* refType = nullptr;      // ComponentRef(List): the referenced type
+    std::vector<std::string> enumNames;     // Enum: names of 0, 1, 2, ...
+    // ComponentRef(List): typed access, so any component type can be read
+    // and set through Component*. Set returns false for a wrong type.
+    std::function<size_t(Component&)> refCount;  // 1 for a single reference
+    std::function<Component*(Component&, size_t)> refGet;
+    std::function<bool(Component&, size_t, Component*)> refSet;
+    std::function<void(Component&, size_t)> refResize;  // lists only
+    void* Address(Component& c) const { return address(c); }
+};
+
+enum class ArgKind { None, Int, Float, String, Bool };
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const Arg&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(const std::string& field) const;   // own or inherited
+    const MethodInfo* FindMethod(const std::string& method) const;
+    bool IsA(const TypeInfo& other) const;
+    // Every field, the base's first.
+    void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+};
+
+namespace types {
+// Looks a registered type up by name; null when unknown.
+const TypeInfo* Find(const std::string& name);
+void Add(TypeInfo* type);
+std::vector<const TypeInfo*> All();
+}  // namespace types
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type { using Target = T; };
+
+// Fills a TypeInfo for component class T.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M>
+    TypeBuilder& Field(std::string name, M T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = KindOf<M>();
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        if constexpr (IsRef<M>::value) {
+            using Target = typename IsRef<M>::Target;
+            if constexpr (!std::is_same_v<Target, Node>) {
+                f.refType = &Target::StaticType();
+                f.refCount = [](Component&) -> size_t { return 1; };
+                f.refGet = [member](Component& c, size_t) -> Component* {
+                    return (static_cast<T&>(c).*member).Get();
+                };
+                f.refSet = [member](Component& c, size_t, Component* v) {
+                    auto* typed = dynamic_cast<Target*>(v);
+                    (static_cast<T&>(c).*member) = typed;
+                    return typed != nullptr || v == nullptr;
+                };
+            }
+        } else if constexpr (IsRefList<M>::value) {
+            using Target = typename IsRefList<M>::Target;
+            if constexpr (!std::is_same_v<Target, Node>) {
+                f.refType = &Target::StaticType();
+                f.refCount = [member](Component& c) { return (static_cast<T&>(c).*member).size(); };
+                f.refGet = [member](Component& c, size_t i) -> Component* {
+                    return (static_cast<T&>(c).*member)[i].Get();
+                };
+                f.refSet = [member](Component& c, size_t i, Component* v) {
+                    auto* typed = dynamic_cast<Target*>(v);
+                    (static_cast<T&>(c).*member)[i] = typed;
+                    return typed != nullptr || v == nullptr;
+                };
+                f.refResize = [member](Component& c, size_t n) { (static_cast<T&>(c).*member).resize(n); };
+            }
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // An enum field, written in data by name or by number.
+    template <class E>
+    TypeBuilder& Enum(std::string name, E T::*member, std::vector<std::string> names) {
+        static_assert(std::is_enum_v<E> && sizeof(E) == sizeof(int));
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldKind::Enum;
+        f.enumNames = std::move(names);
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    TypeBuilder& Method(std::string name, void (T::*method)()) {
+        return Add(std::move(name), ArgKind::None,
+                   [method](Component& c, const Arg&) { (static_cast<T&>(c).*method)(); });
+    }
+    TypeBuilder& Method(std::string name, void (T::*method)(int)) {
+        return Add(std::move(name), ArgKind::Int, [method](Component& c, const Arg& a) {
+            (static_cast<T&>(c).*method)(std::holds_alternative<int>(a) ? std::get<int>(a) : 0);
+        });
+    }
+    TypeBuilder& Method(std::string name, void (T::*method)(float)) {
+        return Add(std::move(name), ArgKind::Float, [method](Component& c, const Arg& a) {
+            (static_cast<T&>(c).*method)(std::holds_alternative<float>(a) ? std::get<float>(a) : 0.f);
+        });
+    }
+    TypeBuilder& Method(std::string name, void (T::*method)(bool)) {
+        return Add(std::move(name), ArgKind::Bool, [method](Component& c, const Arg& a) {
+            (static_cast<T&>(c).*method)(std::holds_alternative<bool>(a) && std::get<bool>(a));
+        });
+    }
+    TypeBuilder& Method(std::string name, void (T::*method)(const std::string&)) {
+        return Add(std::move(name), ArgKind::String, [method](Component& c, const Arg& a) {
+            static const std::string empty;
+            (static_cast<T&>(c).*method)(std::holds_alternative<std::string>(a)
+                                             ? std::get<std::string>(a) : empty);
+        });
+    }
+    // Any other callable, for methods that return something (a routine, say).
+    TypeBuilder& Call(std::string name, ArgKind arg, std::function<void(T&, const Arg&)> fn) {
+        return Add(std::move(name), arg,
+                   [fn = std::move(fn)](Component& c, const Arg& a) { fn(static_cast<T&>(c), a); });
+    }
+
+private:
+    TypeBuilder& Add(std::string name, ArgKind arg, std::function<void(Component&, const Arg&)> fn) {
+        info_.methods.push_back({std::move(name), arg, std::move(fn)});
+        return *this;
+    }
+
+    template <class M>
+    static constexpr FieldKind KindOf() {
+        if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+        else if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
+        else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+        else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+        else if constexpr (std::is_same_v<M, std::vector<std::string>>) return FieldKind::StringList;
+        else if constexpr (std::is_same_v<M, std::vector<int>>) return FieldKind::IntList;
+        else if constexpr (std::is_same_v<M, std::vector<float>>) return FieldKind::FloatList;
+        else if constexpr (std::is_same_v<M, tw::Vec2>) return FieldKind::Vec2;
+        else if constexpr (std::is_same_v<M, tw::Vec3>) return FieldKind::Vec3;
+        else if constexpr (std::is_same_v<M, tw::Color>) return FieldKind::Color;
+        else if constexpr (std::is_same_v<M, std::vector<tw::Color>>) return FieldKind::ColorList;
+        else if constexpr (std::is_same_v<M, tw::Curve>) return FieldKind::Curve;
+        else if constexpr (std::is_same_v<M, Ref<Node>>) return FieldKind::NodeRef;
+        else if constexpr (std::is_same_v<M, std::vector<Ref<Node>>>) return FieldKind::NodeRefList;
+        else if constexpr (IsRef<M>::value) return FieldKind::ComponentRef;
+        else if constexpr (IsRefList<M>::value) return FieldKind::ComponentRefList;
+        else if constexpr (std::is_same_v<M, ActionList>) return FieldKind::Actions;
+        else static_assert(sizeof(M) == 0, "this field type cannot be set from data");
+    }
+
+    TypeInfo& info_;
+};
+
+// Builds the TypeInfo of T once, on first use, and adds it to the registry.
+template <class T>
+const TypeInfo& MakeType(const char* name, const TypeInfo* base, void (*fill)(TypeBuilder<T>&)) {
+    static TypeInfo* info = [&] {
+        auto* t = new TypeInfo;
+        t->name = name;
+        t->base = base;
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            t->create = [] { return std::unique_ptr<Component>(new T()); };
+        if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>)
+            t->clone = [](const Component& c) {
+                return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+            };
+        TypeBuilder<T> builder(*t);
+        fill(builder);
+        types::Add(t);
+        return t;
+    }();
+    return *info;
+}
+
+}  // namespace tw
+
+// In the class body: the type's static and virtual type accessors.
+#define TW_COMPONENT(T)                               \
+public:                                               \
+    static const ::tw::TypeInfo& StaticType();        \
+    const ::tw::TypeInfo& Type() const override { return StaticType(); } \
+private:
+
+// In the .cpp file, followed by the body that registers fields and methods.
+#define TW_REGISTER(T, BASE)                                                          \
+    static void TwFill_##T(::tw::TypeBuilder<T>& type);                               \
+    const ::tw::TypeInfo& T::StaticType() {                                           \
+        return ::tw::MakeType<T>(#T, &BASE::StaticType(), &TwFill_##T);              \
+    }                                                                                 \
+    [[maybe_unused]] static const ::tw::TypeInfo& TwRegistered_##T = T::StaticType(); \
+    static void TwFill_##T([[maybe_unused]] ::tw::TypeBuilder<T>& type)

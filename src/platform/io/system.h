@@ -1,0 +1,28 @@
+// Hand-offs to the operating system: opening a web or mail address.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+class System {
+public:
+    // Opens an http://, https:// or mailto: address in the system's browser
+    // or mail program and logs "open url <address>". Any other address, or
+    // one holding spaces or control characters, is refused and logged: the
+    // addresses come from content settings and must never start a program.
+    static bool OpenURL(std::string_view url);
+
+    // How a backend hands an accepted address to the system: true when it
+    // was opened, else false with the reason in `error`. With none
+    // installed (headless runs, tests) nothing is opened: the address is
+    // only remembered.
+    using Opener = std::function<bool(const std::string& url, std::string& error)>;
+    static void InstallOpener(Opener opener);
+    // The last address that OpenURL accepted ("" if none).
+    static const std::string& LastOpenedURL();
+};
+
+}  // namespace tw

@@ -1,0 +1,110 @@
+// The headless driver plays the start-up scene from scripts, as tests and
+// level designers do.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+#include "data/PlayerData.h"
+#include "platform/backends/headless/driver.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/io/files.h"
+#include "platform/io/json.h"
+#include "platform/io/scene_loader.h"
+#include "platform/text/terms.h"
+
+using namespace tw;
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Frame::Reset();
+        Files::SetContentFolder(TRIWORD_CONTENT_DIR);
+        // A first run: the start-up scene offers the languages.
+        dataDir = testsupport::MakeTempDir("triword-driver-data");
+        Files::SetDataFolder(dataDir);
+        PlayerData::Reset();
+        Terms::LoadAll();
+        Terms::SetLanguage("English");
+        InstallSceneLoader();
+        ASSERT_TRUE(Scene::LoadNow("InitScene"));
+    }
+    void TearDown() override {
+        Frame::Reset();
+        PlayerData::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    int Run(const std::string& script) {
+        std::istringstream in(script);
+        ScriptDriver driver(out, err);
+        return driver.Run(in);
+    }
+    std::ostringstream out, err;
+    std::filesystem::path dataDir;
+};
+
+TEST_F(DriverTest, PrintsTheSceneNameAndItsTreeAsJson) {
+    EXPECT_EQ(Run("scene\ndump\nquit\n"), 0);
+    std::string text = out.str();
+    ASSERT_EQ(text.rfind("InitScene\n", 0), 0u);
+    Json tree;
+    std::string error;
+    ASSERT_TRUE(ParseJson(text.substr(10), tree, error)) << error;
+    EXPECT_EQ(tree["scene"], "InitScene");
+    bool canvas = false;
+    for (const Json& root : tree["objects"]) canvas |= root["name"] == "Canvas";
+    EXPECT_TRUE(canvas);
+}
+
+TEST_F(DriverTest, TapReachesTheButtonAndTimePasses) {
+    const std::string title = "Canvas/LanguagePanel/Window/Title";
+    EXPECT_EQ(Run("frames 3\ntext " + title + "\ntap Canvas/LanguagePanel/Window/English\ntext " + title +
+                  "\ntap Canvas/LanguagePanel/Window/StartButton\nwait 2\nscene\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "選擇語言\nChoose your language\nHomeScene\n");
+}
+
+TEST_F(DriverTest, CommandsAfterQuitDoNotRun) {
+    EXPECT_EQ(Run("quit\ntap Canvas/Nowhere\n"), 0);
+}
+
+struct FailingLine {
+    const char* script;
+    const char* message;  // what stderr must say
+};
+
+class DriverFailureTest : public DriverTest, public ::testing::WithParamInterface<FailingLine> {};
+
+TEST_P(DriverFailureTest, NamesTheLineAndWhy) {
+    EXPECT_NE(Run(GetParam().script), 0);
+    EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DriverFailureTest,
+    ::testing::Values(
+        FailingLine{"scene\ntap Canvas/Nowhere\n", "line 2: tap Canvas/Nowhere: no object at Canvas/Nowhere"},
+        FailingLine{"# comment\n\nexpect Canvas/Logo/I/Text Go\n", "line 3: expect Canvas/Logo/I/Text Go: shows \"I\""},
+        FailingLine{"tap Canvas/Logo\n", "Canvas/Logo is not under the pointer"},
+        FailingLine{"frames lots\n", "line 1: frames lots: expects a number"},
+        FailingLine{"release\n", "the pointer is not pressed"},
+        FailingLine{"key Tab\n", "unknown key"},
+        FailingLine{"text Audio\n", "no label at or under Audio"},
+        FailingLine{"jump Canvas\n", "line 1: jump Canvas: unknown command"}));
+
+TEST_F(DriverTest, HiddenAndCoveredObjectsCannotBeTapped) {
+    Node* button = Node::FindInScene("Canvas/LanguagePanel/Window/StartButton");
+    button->SetActive(false);
+    EXPECT_NE(Run("frames 2\ntap Canvas/LanguagePanel/Window/StartButton\n"), 0);
+    EXPECT_NE(err.str().find("hidden"), std::string::npos) << err.str();
+}
+
+}  // namespace

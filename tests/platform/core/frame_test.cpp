@@ -1,0 +1,151 @@
+// The frame runs its phases in a fixed order and each component's life
+// cycle in a fixed order; game code relies on both.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+
+using namespace tw;
+
+namespace {
+
+std::vector<std::string> trace;
+
+class Tracer : public Component {
+    TW_COMPONENT(Tracer)
+public:
+    std::string tag = "t";
+    Routine Tick() {
+        for (;;) {
+            trace.push_back(tag + ".routine");
+            co_await NextFrame{};
+        }
+    }
+
+protected:
+    void Awake() override { trace.push_back(tag + ".Awake"); }
+    void OnEnable() override { trace.push_back(tag + ".OnEnable"); }
+    void Start() override {
+        trace.push_back(tag + ".Start");
+        StartRoutine(Tick());
+    }
+    void Update() override { trace.push_back(tag + ".Update"); }
+    void LateUpdate() override { trace.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { trace.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { trace.push_back(tag + ".OnDestroy"); }
+};
+
+TW_REGISTER(Tracer, Component) {}
+
+Tracer* AddTracer(Node* n, std::string tag) {
+    auto t = std::make_unique<Tracer>();
+    t->tag = std::move(tag);
+    return static_cast<Tracer*>(n->Attach(std::move(t)));
+}
+
+class FrameOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Frame::Reset();
+        trace.clear();
+    }
+    void TearDown() override { Frame::Reset(); }
+};
+
+TEST_F(FrameOrderTest, PhasesRunUpdateThenRoutinesThenLateUpdate) {
+    Node* n = Node::Create("A");
+    AddTracer(n, "a");
+    Frame::Run(1 / 60.f);
+    Frame::Run(1 / 60.f);
+    std::vector<std::string> expected = {
+        "a.Awake", "a.OnEnable",                                   // inside AddComponent
+        "a.Start", "a.routine", "a.Update", "a.LateUpdate",        // frame 1: first step runs in Start
+        "a.Update", "a.routine", "a.LateUpdate",                   // frame 2
+    };
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(FrameOrderTest, ComponentsAreVisitedInTreeOrder) {
+    Node* a = Node::Create("A");
+    Node* child = Node::Create("A1", a);
+    Node* b = Node::Create("B");
+    AddTracer(b, "b");
+    AddTracer(child, "a1");
+    AddTracer(a, "a");
+    trace.clear();
+    Frame::Run(1 / 60.f);
+    std::vector<std::string> updates;
+    for (auto& s : trace)
+        if (s.ends_with(".Update")) updates.push_back(s);
+    EXPECT_EQ(updates, (std::vector<std::string>{"a.Update", "a1.Update", "b.Update"}));
+}
+
+TEST_F(FrameOrderTest, DeactivatingCallsOnDisableAndStopsRoutines) {
+    Node* n = Node::Create("A");
+    AddTracer(n, "a");
+    Frame::Run(1 / 60.f);
+    EXPECT_EQ(RoutineScheduler::Count(), 1u);
+    trace.clear();
+    n->SetActive(false);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    Frame::Run(1 / 60.f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnDisable"}));
+    n->SetActive(true);
+    Frame::Run(1 / 60.f);
+    // Start runs once only; the routine it started is gone for good.
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(FrameOrderTest, RemovedObjectsAreGoneAtOnce) {
+    Node* root = Node::Create("Root");
+    Node* n = Node::Create("A", root);
+    Tracer* t = AddTracer(n, "a");
+    Ref<Tracer> ref(t);
+    Frame::Run(1 / 60.f);
+    trace.clear();
+    n->Remove();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(root->ChildCount(), 0u);
+    EXPECT_EQ(Node::FindInScene("Root/A"), nullptr);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    Frame::Run(1 / 60.f);
+    EXPECT_EQ(trace.size(), 2u);
+}
+
+TEST_F(FrameOrderTest, InactiveObjectsWakeWhenFirstActivated) {
+    Node* n = Node::Create("A");
+    n->SetActive(false);
+    AddTracer(n, "a");
+    EXPECT_TRUE(trace.empty());
+    n->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(FrameOrderTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (!spawned) AddTracer(Node::Create("Spawned"), "s");
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    Node::Create("S")->AddComponent<Spawner>();
+    Frame::Run(1 / 60.f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+}
+
+TEST_F(FrameOrderTest, TimeScaleSlowsGameTimeOnly) {
+    Time::SetTimeScale(0.5f);
+    Frame::Run(0.1f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+}
+
+}  // namespace
