@@ -1,6 +1,7 @@
 // The table loader in a scene: which files it reads for the current level,
 // what it publishes, how it reports broken or missing tables, and Save.
 #include "data/PD.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ private:
 };
 
 struct FileListCase {
+    const char* name;
     int series, level;
     std::vector<std::string> tables;
 };
@@ -82,10 +84,11 @@ TEST_P(PDFileListTest, FollowsTheCurrentLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, PDFileListTest,
-    testing::Values(FileListCase{0, 1, {"GameData"}},  // the home scene before any level was chosen
-                    FileListCase{1, 0, {"GameData"}},
+    testing::Values(FileListCase{"NoSeriesChosen", 0, 1, {"GameData"}},  // the home scene before any level was chosen
+                    FileListCase{"NoLevelChosen", 1, 0, {"GameData"}},
                     // the level scene, and the home scene after coming back from that level
-                    FileListCase{1, 3, {"Game_1_3", "Item_1_3", "Tip_1_3", "GameData"}}));
+                    FileListCase{"LevelChosen", 1, 3, {"Game_1_3", "Item_1_3", "Tip_1_3", "GameData"}}),
+    testsupport::CaseName{});
 
 TEST_F(PDTest, PublishesTheLevelsTablesAndDefineLines) {
     LogCapture log;

@@ -1,6 +1,7 @@
 // The player record: first run, the old-format migration, the file form,
 // broken record files, failed writes and the level save check.
 #include "data/PlayerData.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "member \"mails[0].m_type\" is neither 0 (Normal) nor 1 (Ads)"},
         BrokenCase{"MailOfWrongField", R"({"mails":[{"m_isOpen":1}]})", "member \"mails[0].m_isOpen\""},
         BrokenCase{"MailNotAnObject", R"({"mails":["a"]})", "member \"mails[0]\" is not a mail object"}),
-    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(PlayerDataTest, ABrokenRecordNeverOverwritesAnEarlierOne) {
     WriteRecord("first");
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelSaveCase{"LevelNotInTheContent", true, 1, 4, true},
                     LevelSaveCase{"SeriesWithoutLevel", true, 2, -1, true},
                     LevelSaveCase{"OldSaveOfAMissingLevel", false, -1, 99, true}),
-    [](const testing::TestParamInfo<LevelSaveCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(PlayerDataTest, FinishingTheHighestUnlockedLevelUnlocksTheNext) {
     PlayerData record;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace {
 
 constexpr const char* kFile = "Data/LevelData/Game_1_1.txt";
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Key\tName\n1\tDoor\n[define]\tlate\n2\tBed\n",
                     {F + "3: define line \"0\" stands after the header (line 1); it is not read as data"},
                     {"1", "2"}}),
-    [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST(TableTextTest, TheFirstOfTwoEqualRowsAndColumnsWins) {
     std::vector<std::string> problems;

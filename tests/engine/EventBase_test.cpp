@@ -6,6 +6,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "support/case_names.h"
 #include "support/level_fixture.h"
 
 using namespace tw;
@@ -13,6 +14,7 @@ using namespace tw;
 namespace {
 
 struct EventStartCase {
+    const char* name;
     bool isLoadGame;
     bool loadGameExcute;
     bool runs;  // M_Init is called and the hub is remembered; else the event is removed
@@ -53,7 +55,10 @@ TEST_P(EventBaseTest, RunsOrRemovesItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventBaseTest,
-                         ::testing::Values(EventStartCase{false, false, true}, EventStartCase{false, true, true},
-                                           EventStartCase{true, true, true}, EventStartCase{true, false, false}));
+                         ::testing::Values(EventStartCase{"FirstRun", false, false, true},
+                                           EventStartCase{"FirstRunOfAnEventThatReplays", false, true, true},
+                                           EventStartCase{"ReplayRunsIt", true, true, true},
+                                           EventStartCase{"ReplayRemovesIt", true, false, false}),
+                         testsupport::CaseName{});
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "support/case_names.h"
 #include "support/flow_fixture.h"
 
 #include "data/GameData.h"
@@ -82,6 +83,7 @@ protected:
 // --- GameEnd ---
 
 struct GameEndCase {
+    const char* name;
     int level, unlocked;
     int unlockedAfter;
     bool reported;      // first completion: logged and sent
@@ -120,10 +122,11 @@ TEST_P(GameEndRecordTest, ClearsTheSaveUnlocksTheFirstTimeAndOffersTheNextLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameEndRecordTest,
-                         ::testing::Values(GameEndCase{1, 1, 2, true, true},   // the first completion
-                                           GameEndCase{2, 4, 4, false, true},  // an earlier level again
-                                           GameEndCase{6, 6, 7, true, false},  // the last listed level
-                                           GameEndCase{6, 9, 9, false, false}));
+                         ::testing::Values(GameEndCase{"FirstCompletion", 1, 1, 2, true, true},
+                                           GameEndCase{"EarlierLevelAgain", 2, 4, 4, false, true},
+                                           GameEndCase{"LastListedLevel", 6, 6, 7, true, false},
+                                           GameEndCase{"LastListedLevelAgain", 6, 9, 9, false, false}),
+                         testsupport::CaseName{});
 
 TEST_F(EndScreenTest, AGameEndOpenedAgainUnlocksNothingMore) {
     tw::LogCapture log;
@@ -188,6 +191,7 @@ TEST_F(EndScreenTest, TheContinuationAndTheHomeButtonLeadHome) {
 // --- StoryEnd ---
 
 struct StoryEndCase {
+    const char* name;
     int reachedBefore;  // completeStory[0]
     int endNumber;
     int reachedAfter;
@@ -223,10 +227,12 @@ TEST_P(StoryEndRecordTest, RecordsTheEndingAndReportsItTheFirstTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, StoryEndRecordTest,
-                         ::testing::Values(StoryEndCase{1, 2, 3, true},   // a new ending beside another
-                                           StoryEndCase{3, 2, 3, false},  // reached for the second time
-                                           StoryEndCase{0, 6, 6, true},   // the first ending of all
-                                           StoryEndCase{2, 6, 6, true}));  // one of its two bits is new
+                         ::testing::Values(StoryEndCase{"NewEndingBesideAnother", 1, 2, 3, true},
+                                           StoryEndCase{"EndingReachedAgain", 3, 2, 3, false},
+                                           StoryEndCase{"FirstEndingOfAll", 0, 6, 6, true},
+                                           // one of its two bits is new
+                                           StoryEndCase{"PartlyNewEnding", 2, 6, 6, true}),
+                         testsupport::CaseName{});
 
 TEST_F(EndScreenTest, AStoryNumberOutsideTheRecordIsReportedAndRecordsNothing) {
     StoryEnd* end = Make<StoryEnd>(kEndStoryEnd, EndRecordInLevel(7, 7), 7);

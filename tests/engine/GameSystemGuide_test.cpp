@@ -16,6 +16,7 @@
 #include "platform/core/node.h"
 #include "platform/text/terms.h"
 #include "platform/ui/label.h"
+#include "support/case_names.h"
 #include "support/level_fixture.h"
 
 using namespace tw;
@@ -53,6 +54,7 @@ protected:
 };
 
 struct TutorialOfferCase {
+    const char* name;
     int series, level;
     bool answered;  // the record says the offer was answered
     bool newGame;
@@ -73,11 +75,12 @@ TEST_P(TutorialOfferTest, TheButtonShowsOnAFirstLevelStartedNewUntilTheOfferWasA
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialOfferTest,
-                         ::testing::Values(TutorialOfferCase{1, 1, false, true, true},
-                                           TutorialOfferCase{1, 1, true, true, false},
-                                           TutorialOfferCase{1, 2, false, true, false},
-                                           TutorialOfferCase{1, 1, false, false, false},
-                                           TutorialOfferCase{2, 1, false, true, true}));
+                         ::testing::Values(TutorialOfferCase{"FirstLevelStartedNew", 1, 1, false, true, true},
+                                           TutorialOfferCase{"OfferAnsweredBefore", 1, 1, true, true, false},
+                                           TutorialOfferCase{"SecondLevel", 1, 2, false, true, false},
+                                           TutorialOfferCase{"FirstLevelContinued", 1, 1, false, false, false},
+                                           TutorialOfferCase{"FirstLevelOfSeriesTwo", 2, 1, false, true, true}),
+                         testsupport::CaseName{});
 
 TEST_F(LevelTutorialTest, TheStepsAreTheSubjectTheLastPureVerbAndTheLastOtherCard) {
     ASSERT_TRUE(StartLevel());
@@ -117,7 +120,8 @@ std::string TutorialRepeat(const std::string& unit, int times) {
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialDelayTest,
                          ::testing::Values(TutorialDelayCase{"English", std::string(40, 'x'), 2.5f},
                                            TutorialDelayCase{"TraditionalChinese", TutorialRepeat("門", 40), 4.5f},
-                                           TutorialDelayCase{"SimplifiedChinese", std::string(40, 'x'), 4.5f}));
+                                           TutorialDelayCase{"SimplifiedChinese", std::string(40, 'x'), 4.5f}),
+                         testsupport::CaseNamedBy<&TutorialDelayCase::language>{});
 
 TEST_F(LevelTutorialTest, TheButtonWhileTheStartTextTypesOnlyFinishesItAndTheNextPressMakesTheOffer) {
     ASSERT_TRUE(Scene::LoadNow("GameScene"));
@@ -197,6 +201,7 @@ TEST_F(LevelTutorialTest, WithoutTheOverlayTheFirstPlacementEndsTheCheck) {
 }
 
 struct TutorialGapCase {
+    const char* name;
     int series;
     const char* error;
 };
@@ -214,9 +219,12 @@ TEST_P(TutorialGapTest, ALevelLackingATutorialCardOffersNoTutorial) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, TutorialGapTest,
-    ::testing::Values(TutorialGapCase{3, "Data/LevelData/Item_3_1.txt: the tutorial points at starting cards the "
-                                         "level lacks: a verb (Target \"Reply_2\"); the level offers no tutorial"},
-                      TutorialGapCase{4, "Data/LevelData/Item_4_1.txt: the tutorial points at starting cards the "
-                                         "level lacks: a third card; the level offers no tutorial"}));
+    ::testing::Values(TutorialGapCase{"NoVerb", 3,
+                                      "Data/LevelData/Item_3_1.txt: the tutorial points at starting cards the "
+                                      "level lacks: a verb (Target \"Reply_2\"); the level offers no tutorial"},
+                      TutorialGapCase{"NoThirdCard", 4,
+                                      "Data/LevelData/Item_4_1.txt: the tutorial points at starting cards the "
+                                      "level lacks: a third card; the level offers no tutorial"}),
+    testsupport::CaseName{});
 
 }  // namespace

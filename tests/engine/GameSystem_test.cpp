@@ -16,6 +16,7 @@
 #include "platform/audio/audio_player.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "support/case_names.h"
 #include "support/level_fixture.h"
 
 using namespace tw;
@@ -51,6 +52,7 @@ TEST_F(GameSystemTest, ADuplicateAnswerKeepsTheEarlierRowAndIsLoggedOnce) {
 }
 
 struct SlotCase {
+    const char* name;
     Keys taps;           // cards tapped in order
     Keys slots;          // the slots' card keys afterwards
     const char* refusal;  // a line logged for the last tap, or ""
@@ -70,12 +72,14 @@ TEST_P(SlotChoiceTest, ACardGoesToTheLowestFreeSlotItsTargetsAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlotChoiceTest,
-    ::testing::Values(SlotCase{{"Lamp"}, {"Lamp", "", ""}, ""},
-                      SlotCase{{"I", "Lamp"}, {"I", "", "Lamp"}, ""},
-                      SlotCase{{"Look"}, {"", "Look", ""}, ""},
-                      SlotCase{{"Look", "Open"}, {"", "Look", ""}, "提交的物品沒有空格 ：Reply_2"},
-                      SlotCase{{"Lamp", "Door", "Look", "I"}, {"Lamp", "Look", "Door"}, "提交的物品沒有空格 ：Reply_1"},
-                      SlotCase{{"I", "Lamp", "Lamp"}, {"I", "", "Lamp"}, "已經提交 無效"}));
+    ::testing::Values(SlotCase{"FirstFreeSlot", {"Lamp"}, {"Lamp", "", ""}, ""},
+                      SlotCase{"PastATakenFirstSlot", {"I", "Lamp"}, {"I", "", "Lamp"}, ""},
+                      SlotCase{"VerbInTheMiddleSlot", {"Look"}, {"", "Look", ""}, ""},
+                      SlotCase{"SecondVerbFindsNoSlot", {"Look", "Open"}, {"", "Look", ""}, "提交的物品沒有空格 ：Reply_2"},
+                      SlotCase{"FourthCardFindsNoSlot", {"Lamp", "Door", "Look", "I"}, {"Lamp", "Look", "Door"},
+                               "提交的物品沒有空格 ：Reply_1"},
+                      SlotCase{"PlacedCardAgain", {"I", "Lamp", "Lamp"}, {"I", "", "Lamp"}, "已經提交 無效"}),
+    testsupport::CaseName{});
 
 TEST_F(GameSystemTest, APlacedCardIsGreyAndItsCopyInTheSlotTakesItOutAgain) {
     ASSERT_TRUE(StartLevel());

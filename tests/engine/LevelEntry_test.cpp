@@ -11,6 +11,7 @@
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
 #include "platform/io/templates.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct OptionCase {
+    const char* name;
     const char* text;
     bool ok;
     int series, level;
@@ -34,10 +36,15 @@ TEST_P(LevelOptionTest, ReadsSeriesDashLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelOptionTest,
-                         ::testing::Values(OptionCase{"1-1", true, 1, 1}, OptionCase{"2-10", true, 2, 10},
-                                           OptionCase{"1", false, -7, -7}, OptionCase{"0-1", false, -7, -7},
-                                           OptionCase{"1-", false, -7, -7}, OptionCase{"1-2x", false, -7, -7},
-                                           OptionCase{"-1-2", false, -7, -7}, OptionCase{"a-b", false, -7, -7}));
+                         ::testing::Values(OptionCase{"FirstLevel", "1-1", true, 1, 1},
+                                           OptionCase{"TwoDigitLevel", "2-10", true, 2, 10},
+                                           OptionCase{"NoDash", "1", false, -7, -7},
+                                           OptionCase{"SeriesZero", "0-1", false, -7, -7},
+                                           OptionCase{"NoLevel", "1-", false, -7, -7},
+                                           OptionCase{"TrailingLetter", "1-2x", false, -7, -7},
+                                           OptionCase{"NegativeSeries", "-1-2", false, -7, -7},
+                                           OptionCase{"Letters", "a-b", false, -7, -7}),
+                         testsupport::CaseName{});
 
 class LevelEntryTest : public ::testing::Test {
 protected:

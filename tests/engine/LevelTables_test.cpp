@@ -9,6 +9,7 @@
 #include "engine/Answer.h"
 #include "engine/LevelTables.h"
 #include "platform/io/files.h"
+#include "support/case_names.h"
 #include "support/level_fixture.h"
 
 using Keys = std::vector<std::string>;
@@ -16,6 +17,7 @@ using Keys = std::vector<std::string>;
 namespace {
 
 struct TargetCase {
+    const char* name;
     const char* cell;
     Keys targets;
 };
@@ -25,10 +27,11 @@ class SplitTargetsTest : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(SplitTargetsTest, SplitsAtAnd) { EXPECT_EQ(SplitTargets(GetParam().cell), GetParam().targets); }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SplitTargetsTest,
-                         ::testing::Values(TargetCase{"Reply_2", {"Reply_2"}},
-                                           TargetCase{"Reply_1AndReply_3", {"Reply_1", "Reply_3"}},
-                                           TargetCase{"Reply_2AndReply_3", {"Reply_2", "Reply_3"}},
-                                           TargetCase{"", {""}}));
+                         ::testing::Values(TargetCase{"OneSlot", "Reply_2", {"Reply_2"}},
+                                           TargetCase{"FirstAndThird", "Reply_1AndReply_3", {"Reply_1", "Reply_3"}},
+                                           TargetCase{"SecondAndThird", "Reply_2AndReply_3", {"Reply_2", "Reply_3"}},
+                                           TargetCase{"EmptyCell", "", {""}}),
+                         testsupport::CaseName{});
 
 TEST(LevelTablesTest, AnOutcomeHasExactlySevenFields) {
     std::vector<std::string> fields;

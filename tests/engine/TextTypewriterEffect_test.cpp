@@ -14,6 +14,7 @@
 #include "platform/io/files.h"
 #include "platform/io/templates.h"
 #include "platform/ui/label.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
@@ -105,7 +106,8 @@ TEST_P(TypewriterSpeedTest, FortyCharactersTakeTheirLanguagesTime) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TypewriterSpeedTest,
                          ::testing::Values(SpeedCase{"English", 2.0f}, SpeedCase{"TraditionalChinese", 4.0f},
-                                           SpeedCase{"SimplifiedChinese", 4.0f}));
+                                           SpeedCase{"SimplifiedChinese", 4.0f}),
+                         testsupport::CaseNamedBy<&SpeedCase::language>{});
 
 TEST_F(TypewriterTest, TypesOneCharacterAtATimeWithTheKeySoundAndTheSkipControl) {
     MakePanel();

@@ -18,6 +18,7 @@
 #include "platform/io/scene_loader.h"
 #include "platform/io/templates.h"
 #include "platform/ui/label.h"
+#include "support/case_names.h"
 #include "support/level_fixture.h"
 
 using namespace tw;
@@ -119,6 +120,7 @@ TEST_F(LevelStartTest, TheMenuButtonLeavesTheLevelAndKeepsItsSave) {
 }
 
 struct FaultCase {
+    const char* name;
     const char* reply;  // an answer of the broken level 1-2
     const char* error;  // what is reported
 };
@@ -139,11 +141,15 @@ TEST_P(LevelFaultTest, IsReportedAndTheLevelGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Level1_2, LevelFaultTest,
     ::testing::Values(
-        FaultCase{"I_Look_Door", "Data/LevelData/Item_1_2.txt: Ghost: the card is not in the item table; it is not given"},
-        FaultCase{"I_Open_Door", "Data/LevelData/Game_1_2.txt: trigger event Nowhere: no template at "
-                                 "Templates/Game/Event/Series_1/2/Nowhere or Templates/Game/Event/Public/Nowhere"},
-        FaultCase{"I_Open_Box", "Data/LevelData/Game_1_2.txt: I_Open_Box: the outcome "
-                                "\"Null_Null_Null_Null_Null_Null_Two_Parts\" has 8 fields, not 7; skipped"}));
+        FaultCase{"CardNotInTheItemTable", "I_Look_Door",
+                  "Data/LevelData/Item_1_2.txt: Ghost: the card is not in the item table; it is not given"},
+        FaultCase{"EventWithoutTemplate", "I_Open_Door",
+                  "Data/LevelData/Game_1_2.txt: trigger event Nowhere: no template at "
+                  "Templates/Game/Event/Series_1/2/Nowhere or Templates/Game/Event/Public/Nowhere"},
+        FaultCase{"OutcomeOfEightFields", "I_Open_Box",
+                  "Data/LevelData/Game_1_2.txt: I_Open_Box: the outcome "
+                  "\"Null_Null_Null_Null_Null_Null_Two_Parts\" has 8 fields, not 7; skipped"}),
+    testsupport::CaseName{});
 
 TEST_F(LevelStartTest, HintRowsOutOfOrderAreReported) {
     ASSERT_TRUE(StartLevel(2));

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/file_faults.h"
 #include "support/game_world.h"
 #include "support/play.h"
@@ -99,6 +100,11 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheRecordStaysReadable) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, RandomPlayTest,
                          ::testing::Values(RandomWalk{1, false}, RandomWalk{2, false}, RandomWalk{3, false},
-                                           RandomWalk{4, true}, RandomWalk{5, true}));
+                                           RandomWalk{4, true}, RandomWalk{5, true}),
+                         [](const ::testing::TestParamInfo<RandomWalk>& info) {
+                             const RandomWalk& walk = info.param;
+                             return "Seed" + std::to_string(walk.seed) +
+                                    (walk.farAlready ? "FarAlready" : "FirstStart");
+                         });
 
 }  // namespace

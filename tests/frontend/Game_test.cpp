@@ -4,6 +4,7 @@
 // scene passing on to the level scene.
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/flow_fixture.h"
 
 #include "data/GameData.h"
@@ -131,6 +132,7 @@ TEST_F(SceneFlowTest, ThePointerShowsAndStaysAcrossScenes) {
 }
 
 struct FlowLogSwitchCase {
+    const char* name;
     bool switchOff;  // InitSystem::switchOffDeveloperLog, as the game sets it for a window
     bool logAfterStart;
 };
@@ -146,7 +148,9 @@ TEST_P(SceneFlowLogTest, TheLogIsOffOnlyForPlayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SceneFlowLogTest,
-                         ::testing::Values(FlowLogSwitchCase{true, false}, FlowLogSwitchCase{false, true}));
+                         ::testing::Values(FlowLogSwitchCase{"PlayersWindow", true, false},
+                                           FlowLogSwitchCase{"DevelopersRun", false, true}),
+                         testsupport::CaseName{});
 
 TEST_F(SceneFlowTest, AnUnknownLanguageNameChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(StartUp());

@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "support/case_names.h"
 #include "support/play.h"
 
 using namespace tw;
@@ -143,6 +144,7 @@ TEST_F(PopMessageTest, TheCallbackRunsWhileThePanelIsUpAndALaterCallWithoutOneRe
 }
 
 struct PopMessageAnswerCase {
+    const char* name;
     bool yes;          // the answer given
     bool callbacks;    // both callbacks given
     int yesCalls, noCalls, errors;
@@ -171,10 +173,11 @@ TEST_P(PopMessageAnswerTest, AYesNoAnswerRunsItsCallbackOrLogsTheErrorAndHidesTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PopMessageAnswerTest,
-                         ::testing::Values(PopMessageAnswerCase{true, true, 1, 0, 0},
-                                           PopMessageAnswerCase{false, true, 0, 1, 0},
-                                           PopMessageAnswerCase{true, false, 0, 0, 1},
-                                           PopMessageAnswerCase{false, false, 0, 0, 1}));
+                         ::testing::Values(PopMessageAnswerCase{"Yes", true, true, 1, 0, 0},
+                                           PopMessageAnswerCase{"No", false, true, 0, 1, 0},
+                                           PopMessageAnswerCase{"YesWithoutCallbacks", true, false, 0, 0, 1},
+                                           PopMessageAnswerCase{"NoWithoutCallbacks", false, false, 0, 0, 1}),
+                         testsupport::CaseName{});
 
 TEST_F(PopMessageTest, ABoxThatItsOwnCallbackShowsAgainStaysUpWithTheNewMessage) {
     PopMessage::ConfirmMessage("", "The lamp flickers.", [] { PopMessage::ConfirmMessage("", "Then it goes out."); });

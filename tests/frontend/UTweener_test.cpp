@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/ui/graphic.h"
+#include "support/case_names.h"
 
 using namespace tw;
 
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const Component* c) { return c->GetNode().rect.localEulerAngles.x; }, 2.6f},
         EndCase{"Scale", VectorTween<UTweenScale>(),
                 [](const Component* c) { return c->GetNode().rect.localScale.y; }, 2.6f}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.kind; });
+    testsupport::CaseNamedBy<&EndCase::kind>{});
 
 TEST_F(TweenTest, LoopDropsTheOvershootAndEvaluatesPastOneOnTheWrap) {
     auto* tween = Spawn<UTweenAlpha>([](UTweenAlpha& t) {
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const UTweener* t) { return t->GetNode().rect.localEulerAngles.y; }, 0.5f},
         ResumeCase{"Scale", ZeroToOne<UTweenScale>(), DoubleVectorTo<UTweenScale>,
                    [](const UTweener* t) { return t->GetNode().rect.localScale.z; }, 1.5f}),
-    [](const ::testing::TestParamInfo<ResumeCase>& info) { return info.param.kind; });
+    testsupport::CaseNamedBy<&ResumeCase::kind>{});
 
 TEST_F(TweenTest, FinishedAlphaIsOnlyReplayedThroughReSetToStart) {
     auto* tween = Spawn<UTweenAlpha>([](UTweenAlpha& t) { t.To = 1; });
@@ -287,6 +288,7 @@ TEST_F(TweenTest, ZeroDurationFromDataNeverRuns) {
 // The z angle turns the short way unless DistanceSwitch is set; x and y
 // are never adjusted.
 struct TurnCase {
+    const char* name;
     float fromZ, toZ;
     bool distanceSwitch;
     float turnedToZ;
@@ -316,12 +318,13 @@ TEST_P(TweenTurnTest, TurnChoiceStoresTheShortWayInTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TweenTurnTest,
-                         ::testing::Values(TurnCase{350, 10, false, 370},   // +20
-                                           TurnCase{350, 10, true, 10},     // -340
-                                           TurnCase{10, 350, false, -10},   // -20
-                                           TurnCase{0, 100, false, 100},
-                                           TurnCase{0, 180, false, 180},    // a tie stays
-                                           TurnCase{0, 190, false, -170}));
+                         ::testing::Values(TurnCase{"ShortWayOverZero", 350, 10, false, 370},      // +20
+                                           TurnCase{"LongWayWhenSwitched", 350, 10, true, 10},     // -340
+                                           TurnCase{"ShortWayBackOverZero", 10, 350, false, -10},  // -20
+                                           TurnCase{"UnderHalfATurn", 0, 100, false, 100},
+                                           TurnCase{"HalfATurnStays", 0, 180, false, 180},  // a tie stays
+                                           TurnCase{"OverHalfATurnGoesBack", 0, 190, false, -170}),
+                         testsupport::CaseName{});
 
 TEST_F(TweenTest, RotationDelayRunsOnGameTimeThenAdvancesOnRealTime) {
     Time::SetTimeScale(0.5f);

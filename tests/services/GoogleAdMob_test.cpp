@@ -9,6 +9,7 @@
 #include "platform/ads/rewarded_video.h"
 #include "services/GoogleAdMob.h"
 #include "support/ads_fixture.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_P(GoogleAdMobReward, PaysInsideTheRewardEventAndAsksForANewVideoOnClose) {
 
 INSTANTIATE_TEST_SUITE_P(Watching, GoogleAdMobReward,
                          ::testing::Values(RewardCase{"ToTheEnd", true}, RewardCase{"ClosedEarly", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName{});
 
 // A service that reports on a thread of its own must not touch the
 // controller before the main thread takes the call over.

@@ -6,6 +6,7 @@
 #include "platform/ads/video_ads.h"
 #include "services/VideoAdsSystem.h"
 #include "support/ads_fixture.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShowCase{"Skipped", "video", true, "The ad was skipped before reaching the end.", false},
                       ShowCase{"Finished", "video", false, "The ad was successfully shown.", false},
                       ShowCase{"Unskippable", "rewardedVideo", false, "The ad was successfully shown.", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(VideoAdsSystemTest, AVideoThatCannotBeShownFailsAndStillLeadsOn) {
     StartServices();

@@ -4,6 +4,7 @@
 // drawn.
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 #include "platform/ads/interstitial.h"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchCase{"JustBeforeTheEnd", 1.875f, {"loaded", "opening", "started", "closed"}},
                       WatchCase{"AtTheEnd", 2, {"loaded", "opening", "started", "rewarded Hint", "closed"}},
                       WatchCase{"Later", 4, {"loaded", "opening", "started", "rewarded Hint", "closed"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(HouseAdvertTest, LiesOverEverythingAndTakesEveryTouch) {
     // A message box of the game under it, on a sorting canvas of its own.

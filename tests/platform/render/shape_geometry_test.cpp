@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/shape_geometry.h"
+#include "support/case_names.h"
 
 using namespace tw;
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"VerticalFromTheBottom", M::Vertical, 0, true, 0.4f, 0.4f, {{0.5f, 0.3f}}, {{0.5f, 0.5f}}},
         FillCase{"EmptyShowsNothing", M::Radial360, 1, true, 0, 0, {}, {{0.5f, 0.5f}}},
         FillCase{"FullShowsEverything", M::Radial180, 3, true, 1, 1, {{0.01f, 0.01f}, {0.99f, 0.99f}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST(RoundedRectTest, CutsEachCornerByAQuarterCircle) {
     Polygon shape;

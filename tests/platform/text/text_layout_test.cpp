@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text/text_layout.h"
+#include "support/case_names.h"
 
 using namespace tw;
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}},
         WrapCase{"OverlongAndSurrogateFormsAreInvalid", "\xC0\xAF\xED\xA0\x80", 100,
                  {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST(TextLayoutTest, OverflowKeepsLongLinesWhole) {
     TextSettings s = Size10();

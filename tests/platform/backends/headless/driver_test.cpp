@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 #include "data/PlayerData.h"
@@ -77,6 +78,7 @@ TEST_F(DriverTest, CommandsAfterQuitDoNotRun) {
 }
 
 struct FailingLine {
+    const char* name;
     const char* script;
     const char* message;  // what stderr must say
 };
@@ -91,14 +93,17 @@ TEST_P(DriverFailureTest, NamesTheLineAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, DriverFailureTest,
     ::testing::Values(
-        FailingLine{"scene\ntap Canvas/Nowhere\n", "line 2: tap Canvas/Nowhere: no object at Canvas/Nowhere"},
-        FailingLine{"# comment\n\nexpect Canvas/Logo/I/Text Go\n", "line 3: expect Canvas/Logo/I/Text Go: shows \"I\""},
-        FailingLine{"tap Canvas/Logo\n", "Canvas/Logo is not under the pointer"},
-        FailingLine{"frames lots\n", "line 1: frames lots: expects a number"},
-        FailingLine{"release\n", "the pointer is not pressed"},
-        FailingLine{"key Tab\n", "unknown key"},
-        FailingLine{"text Audio\n", "no label at or under Audio"},
-        FailingLine{"jump Canvas\n", "line 1: jump Canvas: unknown command"}));
+        FailingLine{"TapOnNothing", "scene\ntap Canvas/Nowhere\n",
+                    "line 2: tap Canvas/Nowhere: no object at Canvas/Nowhere"},
+        FailingLine{"ExpectOfAnotherText", "# comment\n\nexpect Canvas/Logo/I/Text Go\n",
+                    "line 3: expect Canvas/Logo/I/Text Go: shows \"I\""},
+        FailingLine{"TapOnWhatIsNotUnderThePointer", "tap Canvas/Logo\n", "Canvas/Logo is not under the pointer"},
+        FailingLine{"FramesWithoutANumber", "frames lots\n", "line 1: frames lots: expects a number"},
+        FailingLine{"ReleaseWithoutPress", "release\n", "the pointer is not pressed"},
+        FailingLine{"UnknownKey", "key Tab\n", "unknown key"},
+        FailingLine{"TextOfNoLabel", "text Audio\n", "no label at or under Audio"},
+        FailingLine{"UnknownCommand", "jump Canvas\n", "line 1: jump Canvas: unknown command"}),
+    testsupport::CaseName{});
 
 TEST_F(DriverTest, HiddenAndCoveredObjectsCannotBeTapped) {
     Node* button = Node::FindInScene("Canvas/LanguagePanel/Window/StartButton");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/font_finder.h"
+#include "support/case_names.h"
 #include "support/system_font.h"
 
 using namespace tw;
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Noto Sans CJK SC", {kNotoSc}}, {"WenQuanYi Micro Hei", {kWqy}}}, {kOther}, kNotoSc},
         ChoiceCase{"WenQuanYiWithoutNoto", {{"WenQuanYi Micro Hei", {kWqy, kOther}}}, {kOther}, kWqy},
         ChoiceCase{"AnyCoveringFaceLast", {}, {kOther, kWqy}, kOther}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST(FontFinderTest, ACoveringFaceMustHaveBothChineseScriptsAndEnglish) {
     FakeFonts fonts;

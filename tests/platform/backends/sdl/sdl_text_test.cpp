@@ -15,6 +15,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
+#include "support/case_names.h"
 #include "support/software_canvas.h"
 
 using namespace tw;
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlaceCase{"English", "Open the old door with the brass key, then step inside."},
                       PlaceCase{"Traditional", "我打開門，走進黑暗的房間。桌上有一把舊鑰匙。"},
                       PlaceCase{"Simplified", "我打开门，走进黑暗的房间。桌上有一把旧钥匙。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(SdlTextTest, TurnedLabelsDrawTurned) {
     Label* label = AddLabel("Turn the key", {300, 40});
