@@ -23,7 +23,7 @@ tw::Routine GameSystem::IE_CreateAnswerObj(std::string p_itemKey, bool p_CreateE
         co_return;
     }
     if (!AnswerGroupTransform) {
-        tw::Log::Error("GameSystem on " + GetNode().Path() + ": no card group; card " + p_itemKey + " is not given");
+        LogError("no card group; card " + p_itemKey + " is not given");
         co_return;
     }
     auto* card = tw::Templates::InstantiateWith<Answer>(answerPref, AnswerGroupTransform.Get(),

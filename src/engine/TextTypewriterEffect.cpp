@@ -3,7 +3,6 @@
 #include "data/PlayerData.h"
 #include "frontend/Audio.h"
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 
@@ -27,12 +26,11 @@ TW_REGISTER(TextTypewriterEffect, tw::Component) {
 void TextTypewriterEffect::Awake() {
     m_text = GetNode().GetComponent<tw::Label>();
     if (!m_text) {
-        tw::Log::Error("TextTypewriterEffect on " + GetNode().Path() + ": the object has no Label to type");
+        LogError("the object has no Label to type");
         return;
     }
     if (wordSpeed <= 0) {
-        tw::Log::Error("TextTypewriterEffect on " + GetNode().Path() + ": wordSpeed " +
-                       std::to_string(wordSpeed) + " is not positive; typing at 10 a second");
+        LogError("wordSpeed " + std::to_string(wordSpeed) + " is not positive; typing at 10 a second");
         wordSpeed = 10;
     }
     CreateText2();

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -60,7 +59,7 @@ void BeginnerGuide::Awake() {
 tw::CutoutCover* BeginnerGuide::Cover() {
     if (!maskMaterial) maskMaterial = GetNode().GetComponent<tw::CutoutCover>();
     if (!maskMaterial && !reportedNoCover_) {
-        tw::Log::Error("BeginnerGuide on " + GetNode().Path() + ": no CutoutCover on the object; nothing is darkened");
+        LogError("no CutoutCover on the object; nothing is darkened");
         reportedNoCover_ = true;
     }
     return maskMaterial.Get();
@@ -72,11 +71,11 @@ void BeginnerGuide::AddItem(tw::Node* p_button, float p_nextDelay, const std::st
 
 void BeginnerGuide::StartBeginnerGuide() {
     if (static_cast<size_t>(targetIndex) >= items.size()) {
-        tw::Log::Error("BeginnerGuide on " + GetNode().Path() + ": no step left to show; the tutorial is not started");
+        LogError("no step left to show; the tutorial is not started");
         return;
     }
     GetNode().SetActive(true);
-    typing.wordIntervalsTime = GuideWordInterval(wordSpeed, GetNode());
+    typing.wordIntervalsTime = GuideWordInterval(wordSpeed, *this);
     ShowTarget();
 }
 
@@ -95,8 +94,7 @@ void BeginnerGuide::CanvasCorners(tw::Vec2 (&out)[4]) const {
 
 void BeginnerGuide::ShowTarget() {
     while (static_cast<size_t>(targetIndex) < items.size() && !items[static_cast<size_t>(targetIndex)].button) {
-        tw::Log::Error("BeginnerGuide on " + GetNode().Path() + ": the control of step " +
-                       std::to_string(targetIndex + 1) + " is gone; the step is skipped");
+        LogError("the control of step " + std::to_string(targetIndex + 1) + " is gone; the step is skipped");
         ++targetIndex;
     }
     if (static_cast<size_t>(targetIndex) >= items.size()) return CloseBeginnerGuide();

@@ -169,12 +169,12 @@ void PopMessage::ClickNo() {
 
 void PopMessage::ShowAnim(const std::string& p_path) {
     if (tw::Node* target = GetNode().Find(p_path)) target->SetActive(true);
-    else tw::Log::Error("PopMessage on " + GetNode().Path() + ": ShowAnim: no object at \"" + p_path + "\"");
+    else LogError("ShowAnim: no object at \"" + p_path + "\"");
 }
 
 void PopMessage::HideAnim(const std::string& p_path) {
     if (tw::Node* target = GetNode().Find(p_path)) target->SetActive(false);
-    else tw::Log::Error("PopMessage on " + GetNode().Path() + ": HideAnim: no object at \"" + p_path + "\"");
+    else LogError("HideAnim: no object at \"" + p_path + "\"");
 }
 
 tw::Node* PopMessage::TopShownPanel() const {
