@@ -47,16 +47,7 @@ void TextTypewriterEffect::CreateText2() {
     node->rect.anchoredPosition = {0, 0};
     node->rect.sizeDelta = {0, 0};
     tw::Label* label = node->AddComponent<tw::Label>();
-    label->fontStyle = m_text->fontStyle;
-    label->fontSize = m_text->fontSize;
-    label->lineSpacing = m_text->lineSpacing;
-    label->richText = m_text->richText;
-    label->alignment = m_text->alignment;
-    label->horizontalOverflow = m_text->horizontalOverflow;
-    label->verticalOverflow = m_text->verticalOverflow;
-    label->bestFit = m_text->bestFit;
-    label->minSize = m_text->minSize;
-    label->maxSize = m_text->maxSize;
+    label->settings = m_text->settings;
     label->color = m_text->color;
     label->raycastTarget = m_text->raycastTarget;
     m_text2 = label;
