@@ -54,15 +54,15 @@ void BuildCardScreen(Overlay overlay) {
         image->color = i % 3 ? Color{1, 1, 1, 1} : Color::FromBytes(0x00, 0xFF, 0x96);
         auto* label = Stretched("Text", card)->AddComponent<Label>();
         label->text = words[i % 6];
-        label->fontSize = 36;
+        label->settings.fontSize = 36;
         label->color = Color::FromBytes(0x1E, 0x24, 0x33);
-        label->alignment = Alignment::MiddleCenter;
+        label->settings.alignment = Alignment::MiddleCenter;
     }
     Node* story = Node::Create("Story", canvas);
     story->rect.anchoredPosition = {0, -400};
     story->rect.sizeDelta = {640, 360};
     auto* paragraph = story->AddComponent<Label>();
-    paragraph->fontSize = 30;
+    paragraph->settings.fontSize = 30;
     for (int i = 0; paragraph->text.size() < 200; ++i)
         paragraph->text += i % 2 ? "The corridor is cold and dark. " : "I open the old door slowly. ";
     paragraph->text.resize(200);

@@ -42,7 +42,7 @@ void BuildCardScreen() {
             text->rect.sizeDelta = {0, 0};
             auto* label = text->AddComponent<Label>();
             label->text = i % 2 ? "<b>门</b>" : "door key";
-            label->alignment = Alignment::MiddleCenter;
+            label->settings.alignment = Alignment::MiddleCenter;
         }
     }
 }

@@ -75,7 +75,7 @@ public:
         node->rect.sizeDelta = {640, 600};
         auto* label = node->AddComponent<Label>();
         label->text = MixedParagraph();
-        label->fontSize = 30;
+        label->settings.fontSize = 30;
         return true;
     }
     ~TextScreen() {

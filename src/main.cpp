@@ -2,6 +2,7 @@
 //
 //   triword [--headless [--script FILE|-]] [--content DIR] [--data DIR] [--font FILE]
 //           [--level S-L [--continue]] [--check]
+//   triword --driver-help      the headless driver's commands (docs/driver.md)
 #include <iostream>
 
 #include "check/ContentCheck.h"
@@ -9,6 +10,7 @@
 #include "engine/InitSystem.h"
 #include "engine/LevelEntry.h"
 #include "platform/app/app.h"
+#include "platform/backends/headless/driver.h"
 #include "platform/backends/headless/headless_app.h"
 #include "platform/backends/sdl/sdl_services.h"
 #include "platform/backends/sdl/window_app.h"
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
     if (!tw::ParseOptions(argc, argv, options, error) || !ParseGameOptions(options.rest, game, error)) {
         std::cerr << "triword: " << error << "\n";
         return 2;
+    }
+    if (options.driverHelp) {
+        tw::ScriptDriver::PrintCommandTable(std::cout);
+        return 0;
     }
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
     if (game.check) return CheckContent(std::cout) ? 0 : 1;

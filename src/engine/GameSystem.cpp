@@ -10,7 +10,6 @@
 #include "frontend/Audio.h"
 #include "frontend/BeginnerGuide.h"
 #include "frontend/UTweenAlpha.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/text/terms.h"
@@ -50,12 +49,10 @@ void GameSystem::Awake() {
     // The slot index is the slot's place in replysObj; the scene must give
     // the three slots in tag order.
     if (replysObj.size() != replys.size())
-        tw::Log::Error("GameSystem on " + GetNode().Path() + ": replysObj has " + std::to_string(replysObj.size()) +
-                       " slots, not 3");
+        LogError("replysObj has " + std::to_string(replysObj.size()) + " slots, not 3");
     for (size_t i = 0; i < replysObj.size(); ++i)
         if (!replysObj[i] || replysObj[i]->GetReplyNumber() != static_cast<int>(i))
-            tw::Log::Error("GameSystem on " + GetNode().Path() + ": replysObj[" + std::to_string(i) +
-                           "] is not the slot Reply_" + std::to_string(i + 1));
+            LogError("replysObj[" + std::to_string(i) + "] is not the slot Reply_" + std::to_string(i + 1));
 }
 
 void GameSystem::Start() { StartRoutine(IE_StartLevel()); }

@@ -23,20 +23,14 @@ tw::Routine GameSystem::IE_CreateAnswerObj(std::string p_itemKey, bool p_CreateE
         co_return;
     }
     if (!AnswerGroupTransform) {
-        tw::Log::Error("GameSystem on " + GetNode().Path() + ": no card group; card " + p_itemKey + " is not given");
+        LogError("no card group; card " + p_itemKey + " is not given");
         co_return;
     }
-    tw::Node* node = tw::Templates::Instantiate(answerPref, AnswerGroupTransform.Get());
-    if (!node) co_return;  // the template's errors are logged already
-    Answer* card = node->GetComponent<Answer>();
-    if (!card) {
-        tw::Log::Error(answerPref + ": the card template has no Answer component; card " + p_itemKey +
-                       " is not given");
-        node->Remove();
-        co_return;
-    }
+    auto* card = tw::Templates::InstantiateWith<Answer>(answerPref, AnswerGroupTransform.Get(),
+                                                        "card " + p_itemKey + " is not given");
+    if (!card) co_return;
     answerList.push_back(card);
-    node->SetName("answer_" + std::to_string(answerList.size()));
+    card->GetNode().SetName("answer_" + std::to_string(answerList.size()));
     InitCard(*card, p_itemKey, row->Get("Target"));
     templateDeleteTime_ = card->GetDelectEffectTime();
     templateCreateTime_ = card->GetCreateEffectTime();

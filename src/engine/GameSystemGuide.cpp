@@ -42,7 +42,7 @@ bool GameSystem::InitBeginnerGuide() {
         return false;
     }
     if (!beginnerGuide) {
-        tw::Log::Error("GameSystem on " + GetNode().Path() + ": no beginnerGuide; the level offers no tutorial");
+        LogError("no beginnerGuide; the level offers no tutorial");
         return false;
     }
     Answer& subjectCard = *answerList[static_cast<size_t>(subject)];

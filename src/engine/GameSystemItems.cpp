@@ -150,14 +150,8 @@ tw::Routine GameSystem::ShowTriggerEvent(std::vector<std::string> p_TriggerEvent
                        LevelTables::EventTemplatePlaces(name, GameData::nowSeries, GameData::nowLevel));
         co_return;
     }
-    tw::Node* node = tw::Templates::Instantiate(path, CanvasTransform.Get());
-    if (!node) co_return;  // the template's errors are logged already
-    EventBase* event = node->GetComponent<EventBase>();
-    if (!event) {
-        tw::Log::Error(path + ": the event template has no EventBase component; it is not opened");
-        node->Remove();
-        co_return;
-    }
+    auto* event = tw::Templates::InstantiateWith<EventBase>(path, CanvasTransform.Get(), "it is not opened");
+    if (!event) co_return;
     event->Init(this, p_isLoadGame);
     co_await tw::NextFrame{};
 }

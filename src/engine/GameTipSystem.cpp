@@ -58,15 +58,8 @@ void GameTipSystem::Open() {
         tw::Log::Info("提示物品 : " + name);
         if (!gamesystem || !gamesystem->HasItem(name)) continue;
         if (GameTip_Items.size() < shown + 1) {
-            tw::Node* node = tw::Templates::Instantiate(itemPref, tipPerent.Get());
-            GameTip_Item* item = node ? node->GetComponent<GameTip_Item>() : nullptr;
-            if (!item) {
-                if (node) {
-                    tw::Log::Error(itemPref + ": the hint button template has no GameTip_Item component");
-                    node->Remove();
-                }
-                break;
-            }
+            auto* item = tw::Templates::InstantiateWith<GameTip_Item>(itemPref, tipPerent.Get());
+            if (!item) break;
             GameTip_Items.push_back(item);
         }
         GameTip_Item& item = *GameTip_Items[shown];

@@ -26,9 +26,8 @@ constexpr size_t kLanguageCount = 3;
 
 void InitSystem::Start() {
     if (languageOutline.size() != kLanguageCount)
-        tw::Log::Error("InitSystem on " + GetNode().Path() + ": languageOutline has " +
-                       std::to_string(languageOutline.size()) +
-                       " markers, not one for each of English, TraditionalChinese and SimplifiedChinese");
+        LogError("languageOutline has " + std::to_string(languageOutline.size()) +
+                 " markers, not one for each of English, TraditionalChinese and SimplifiedChinese");
     StartRoutine(IE_Init());
 }
 
@@ -67,9 +66,9 @@ void InitSystem::SetLanguage() {
 void InitSystem::ChangeLanguage(const std::string& p_language) {
     std::optional<Language> language = LanguageFromName(p_language);
     if (!language) {
-        tw::Log::Error("InitSystem on " + GetNode().Path() + ": ChangeLanguage(\"" + p_language +
-                       "\"): not English, TraditionalChinese or SimplifiedChinese; the language stays " +
-                       tw::Terms::LanguageName());
+        LogError("ChangeLanguage(\"" + p_language +
+                 "\"): not English, TraditionalChinese or SimplifiedChinese; the language stays " +
+                 tw::Terms::LanguageName());
         return;
     }
     tw::Terms::SetLanguage(p_language);

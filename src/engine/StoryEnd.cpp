@@ -5,7 +5,6 @@
 #include "engine/GameEnd.h"
 #include "frontend/Audio.h"
 #include "frontend/Game.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/text/terms.h"
@@ -45,17 +44,13 @@ bool Fading(const tw::Ref<UTweenAlpha>& tween) { return tween && tween->IsActive
 
 }  // namespace
 
-void StoryEnd::Report(const std::string& problem) const {
-    tw::Log::Error("StoryEnd on " + GetNode().Path() + ": " + problem);
-}
-
 void StoryEnd::Awake() {
     if (gameUIMask) gameUIMaskTweenAlpha = gameUIMask->GetComponent<UTweenAlpha>();
     if (endingMask) endingMaskTweenAlpha = endingMask->GetComponent<UTweenAlpha>();
     if (endingText) textTypewriterEffect = endingText->GetNode().GetComponent<TextTypewriterEffect>();
-    if (!gameUIMaskTweenAlpha) Report("gameUIMask has no UTweenAlpha; it shows without fading");
-    if (!endingMaskTweenAlpha) Report("endingMask has no UTweenAlpha; it shows without fading");
-    if (!textTypewriterEffect) Report("endingText has no TextTypewriterEffect; the text shows whole");
+    if (!gameUIMaskTweenAlpha) LogError("gameUIMask has no UTweenAlpha; it shows without fading");
+    if (!endingMaskTweenAlpha) LogError("endingMask has no UTweenAlpha; it shows without fading");
+    if (!textTypewriterEffect) LogError("endingText has no TextTypewriterEffect; the text shows whole");
 }
 
 void StoryEnd::M_Init(bool) {
@@ -69,8 +64,8 @@ void StoryEnd::M_Init(bool) {
 
 bool StoryEnd::RecordEnding(PlayerData& record) const {
     if (storyNumber < 0 || static_cast<size_t>(storyNumber) >= record.completeStory.size()) {
-        Report("storyNumber " + std::to_string(storyNumber) + " is not a story of the record (0 to " +
-               std::to_string(record.completeStory.size() - 1) + "); the ending is not recorded");
+        LogError("storyNumber " + std::to_string(storyNumber) + " is not a story of the record (0 to " +
+                 std::to_string(record.completeStory.size() - 1) + "); the ending is not recorded");
         return false;
     }
     int& reached = record.completeStory[static_cast<size_t>(storyNumber)];
@@ -109,14 +104,14 @@ tw::Routine StoryEnd::IE_ShowEndType() {
     const size_t index = static_cast<size_t>(endType);
     tw::Node* ending = index < endings.size() ? endings[index].Get() : nullptr;
     if (!ending) {
-        Report("endings has no object for end type " + std::to_string(index) + "; no end type is shown");
+        LogError("endings has no object for end type " + std::to_string(index) + "; no end type is shown");
         co_return;
     }
     ending->SetActive(true);
     tw::Node* maskNode = ending->Find("Text/Mask");
     tw::Ref<tw::Image> mask = maskNode ? maskNode->GetComponent<tw::Image>() : nullptr;
     if (!mask) {
-        Report(ending->Name() + " has no image at Text/Mask; its name shows at once");
+        LogError(ending->Name() + " has no image at Text/Mask; its name shows at once");
         co_return;
     }
     float t = 0;

@@ -68,7 +68,6 @@ private:
     // Adds endNumber to completeStory[storyNumber]; true when it added a
     // bit that was not there.
     bool RecordEnding(PlayerData& record) const;
-    void Report(const std::string& problem) const;
 
     tw::Ref<UTweenAlpha> gameUIMaskTweenAlpha;
     tw::Ref<UTweenAlpha> endingMaskTweenAlpha;

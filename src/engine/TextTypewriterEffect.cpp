@@ -3,7 +3,6 @@
 #include "data/PlayerData.h"
 #include "frontend/Audio.h"
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 
@@ -27,12 +26,11 @@ TW_REGISTER(TextTypewriterEffect, tw::Component) {
 void TextTypewriterEffect::Awake() {
     m_text = GetNode().GetComponent<tw::Label>();
     if (!m_text) {
-        tw::Log::Error("TextTypewriterEffect on " + GetNode().Path() + ": the object has no Label to type");
+        LogError("the object has no Label to type");
         return;
     }
     if (wordSpeed <= 0) {
-        tw::Log::Error("TextTypewriterEffect on " + GetNode().Path() + ": wordSpeed " +
-                       std::to_string(wordSpeed) + " is not positive; typing at 10 a second");
+        LogError("wordSpeed " + std::to_string(wordSpeed) + " is not positive; typing at 10 a second");
         wordSpeed = 10;
     }
     CreateText2();
@@ -49,16 +47,7 @@ void TextTypewriterEffect::CreateText2() {
     node->rect.anchoredPosition = {0, 0};
     node->rect.sizeDelta = {0, 0};
     tw::Label* label = node->AddComponent<tw::Label>();
-    label->fontStyle = m_text->fontStyle;
-    label->fontSize = m_text->fontSize;
-    label->lineSpacing = m_text->lineSpacing;
-    label->richText = m_text->richText;
-    label->alignment = m_text->alignment;
-    label->horizontalOverflow = m_text->horizontalOverflow;
-    label->verticalOverflow = m_text->verticalOverflow;
-    label->bestFit = m_text->bestFit;
-    label->minSize = m_text->minSize;
-    label->maxSize = m_text->maxSize;
+    label->settings = m_text->settings;
     label->color = m_text->color;
     label->raycastTarget = m_text->raycastTarget;
     m_text2 = label;

@@ -1,11 +1,11 @@
 #include "frontend/BeginnerGuide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -31,14 +31,7 @@ bool SameRadius(float a, float b) {
 
 // The rectangle's corners in canvas units: bottom-left, top-left,
 // top-right, bottom-right.
-void WorldCorners(const tw::Node& node, tw::Vec2 (&out)[4]) {
-    const tw::Rect r = node.LocalRect();
-    const tw::Affine world = node.WorldMatrix();
-    out[0] = world.Apply({r.x, r.y});
-    out[1] = world.Apply({r.x, r.y + r.height});
-    out[2] = world.Apply({r.x + r.width, r.y + r.height});
-    out[3] = world.Apply({r.x + r.width, r.y});
-}
+std::array<tw::Vec2, 4> WorldCorners(const tw::Node& node) { return tw::Corners(node.WorldMatrix(), node.LocalRect()); }
 
 // The object that takes clicks for `node`: itself or the nearest ancestor
 // with a click handler.
@@ -60,7 +53,7 @@ void BeginnerGuide::Awake() {
 tw::CutoutCover* BeginnerGuide::Cover() {
     if (!maskMaterial) maskMaterial = GetNode().GetComponent<tw::CutoutCover>();
     if (!maskMaterial && !reportedNoCover_) {
-        tw::Log::Error("BeginnerGuide on " + GetNode().Path() + ": no CutoutCover on the object; nothing is darkened");
+        LogError("no CutoutCover on the object; nothing is darkened");
         reportedNoCover_ = true;
     }
     return maskMaterial.Get();
@@ -72,11 +65,11 @@ void BeginnerGuide::AddItem(tw::Node* p_button, float p_nextDelay, const std::st
 
 void BeginnerGuide::StartBeginnerGuide() {
     if (static_cast<size_t>(targetIndex) >= items.size()) {
-        tw::Log::Error("BeginnerGuide on " + GetNode().Path() + ": no step left to show; the tutorial is not started");
+        LogError("no step left to show; the tutorial is not started");
         return;
     }
     GetNode().SetActive(true);
-    typing.wordIntervalsTime = GuideWordInterval(wordSpeed, GetNode());
+    typing.wordIntervalsTime = GuideWordInterval(wordSpeed, *this);
     ShowTarget();
 }
 
@@ -84,34 +77,25 @@ void BeginnerGuide::CloseBeginnerGuide() { GetNode().SetActive(false); }
 
 bool BeginnerGuide::IsShown() const { return GetNode().ActiveInHierarchy(); }
 
-void BeginnerGuide::CanvasCorners(tw::Vec2 (&out)[4]) const {
-    if (canvas) return WorldCorners(*canvas, out);
-    const tw::Rect screen = tw::Screen::Bounds();
-    out[0] = {screen.x, screen.y};
-    out[1] = {screen.x, screen.y + screen.height};
-    out[2] = {screen.x + screen.width, screen.y + screen.height};
-    out[3] = {screen.x + screen.width, screen.y};
+std::array<tw::Vec2, 4> BeginnerGuide::CanvasCorners() const {
+    return canvas ? WorldCorners(*canvas) : tw::Corners(tw::Affine{}, tw::Screen::Bounds());
 }
 
 void BeginnerGuide::ShowTarget() {
     while (static_cast<size_t>(targetIndex) < items.size() && !items[static_cast<size_t>(targetIndex)].button) {
-        tw::Log::Error("BeginnerGuide on " + GetNode().Path() + ": the control of step " +
-                       std::to_string(targetIndex + 1) + " is gone; the step is skipped");
+        LogError("the control of step " + std::to_string(targetIndex + 1) + " is gone; the step is skipped");
         ++targetIndex;
     }
     if (static_cast<size_t>(targetIndex) >= items.size()) return CloseBeginnerGuide();
     const BeginnerGuide_Item& step = items[static_cast<size_t>(targetIndex)];
 
-    tw::Vec2 corner[4];  // BL, TL, TR, BR
-    WorldCorners(*step.button, corner);
+    const std::array<tw::Vec2, 4> corner = WorldCorners(*step.button);  // BL, TL, TR, BR
     diameter = 0.5f * (corner[2] - corner[0]).Length();
     const tw::Vec2 centre{corner[0].x + (corner[3].x - corner[0].x) * 0.5f,
                           corner[0].y + (corner[1].y - corner[0].y) * 0.5f};
     // The circle opens to uncover the whole screen, then shrinks onto the
     // control over the next frames.
-    tw::Vec2 screen[4];
-    CanvasCorners(screen);
-    for (tw::Vec2 at : screen) current = std::max(current, (at - centre).Length());
+    for (tw::Vec2 at : CanvasCorners()) current = std::max(current, (at - centre).Length());
     if (tw::CutoutCover* cover = Cover()) {
         cover->holeCenter = centre;
         cover->holeRadius = current;

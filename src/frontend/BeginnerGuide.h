@@ -11,6 +11,7 @@
 // the control, critically damped.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ private:
     // Takes the cover, reporting once when the object has none.
     tw::CutoutCover* Cover();
     // The main canvas's corners, in canvas units.
-    void CanvasCorners(tw::Vec2 (&out)[4]) const;
+    std::array<tw::Vec2, 4> CanvasCorners() const;
     void StepAside(bool aside);
 
     bool reportedNoCover_ = false;

@@ -1,7 +1,6 @@
 #include "frontend/BeginnerGuide_Item.h"
 
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/text/terms.h"
@@ -40,14 +39,14 @@ void GuideTyping::Step(tw::Label& label, float dt) {
     }
 }
 
-float GuideWordInterval(int wordSpeed, const tw::Node& owner) {
+float GuideWordInterval(int wordSpeed, const tw::Component& owner) {
     if (wordSpeed > 0) return 1.f / static_cast<float>(wordSpeed);
-    tw::Log::Error(owner.Path() + ": wordSpeed " + std::to_string(wordSpeed) + " is not positive; " +
+    owner.LogError("wordSpeed " + std::to_string(wordSpeed) + " is not positive; " +
                    std::to_string(kDefaultWordSpeed) + " characters a second are typed");
     return 1.f / kDefaultWordSpeed;
 }
 
-void BeginnerGuide_Item::Start() { typing.wordIntervalsTime = GuideWordInterval(wordSpeed, GetNode()); }
+void BeginnerGuide_Item::Start() { typing.wordIntervalsTime = GuideWordInterval(wordSpeed, *this); }
 
 void BeginnerGuide_Item::OnEnable() {
     if (descriptionText) typing.Begin(*descriptionText, tw::Terms::Get(TextKey), textStartDelay);

@@ -32,7 +32,7 @@ struct GuideTyping {
 
 // Seconds between two characters at `wordSpeed` characters a second; a
 // speed that is not positive is reported (naming `owner`) and 5 is used.
-float GuideWordInterval(int wordSpeed, const tw::Node& owner);
+float GuideWordInterval(int wordSpeed, const tw::Component& owner);
 
 class BeginnerGuide_Item : public tw::Component {
     TW_COMPONENT(BeginnerGuide_Item)

@@ -23,15 +23,9 @@ void LevelSelectPage::OnSeriesSelectPage() {
 
 LevelItem* LevelSelectPage::MakeItem(const std::string& name) {
     if (!ReportUnsetFields(*this, {{"levelGroupsTransform", bool(levelGroupsTransform)}})) return nullptr;
-    tw::Node* node = tw::Templates::Instantiate(levelItemPrf, levelGroupsTransform.Get());
-    if (!node) return nullptr;
-    LevelItem* item = node->GetComponent<LevelItem>();
-    if (!item) {
-        tw::Log::Error(levelItemPrf + ": the template has no LevelItem on its root");
-        node->Remove();
-        return nullptr;
-    }
-    node->SetName(name);  // a readable path for scripts: "Level3", "Continued"
+    auto* item = tw::Templates::InstantiateWith<LevelItem>(levelItemPrf, levelGroupsTransform.Get());
+    if (!item) return nullptr;
+    item->GetNode().SetName(name);  // a readable path for scripts: "Level3", "Continued"
     return item;
 }
 

@@ -42,14 +42,8 @@ void MailListPage::CreateMails() {
     ReportUnsetFields(*this, {{"mailItem", bool(mailItem)}});
     if (!ReportUnsetFields(*this, {{"mailParent", bool(mailParent)}})) return;
     for (const MailData& mail : PlayerData::Create()->mails) {
-        tw::Node* row = tw::Templates::Instantiate(mailPref, mailParent.Get());
-        if (!row) return;  // Instantiate has logged why
-        Mail* mailRow = row->GetComponent<Mail>();
-        if (!mailRow) {
-            tw::Log::Error(mailPref + ": the mail row template has no Mail component; the inbox shows no rows");
-            row->Remove();
-            return;
-        }
-        mailRow->SetData(this, mail);
+        Mail* row = tw::Templates::InstantiateWith<Mail>(mailPref, mailParent.Get(), "the inbox shows no rows");
+        if (!row) return;
+        row->SetData(this, mail);
     }
 }

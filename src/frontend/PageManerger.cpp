@@ -1,6 +1,5 @@
 #include "frontend/PageManerger.h"
 
-#include "platform/core/log.h"
 #include "platform/core/scene.h"
 
 tw::Ref<PageManerger> PageManerger::instance;
@@ -42,7 +41,7 @@ void PageManerger::FindPages() {
     canvas = FindInAnyRoot(kContainerName);
     allPages.clear();
     if (!canvas) {
-        tw::Log::Error("PageManerger on " + GetNode().Path() + ": the scene has no object named \"Pages\"");
+        LogError("the scene has no object named \"Pages\"");
         return;
     }
     for (Page_Base* page : canvas->GetComponentsInChildren<Page_Base>(true))

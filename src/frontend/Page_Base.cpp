@@ -1,7 +1,6 @@
 #include "frontend/Page_Base.h"
 
 #include "frontend/PageManerger.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 
 TW_REGISTER(Page_Base, tw::Component) {
@@ -13,8 +12,7 @@ void Page_Base::Awake() {
     canvas = GetNode().GetComponent<tw::Canvas>();
     prePosition = GetNode().rect.anchoredPosition;
     if (SwitchType == PageSwitchType::Canvas && !canvas)
-        tw::Log::Error("Page_Base on " + GetNode().Path() +
-                       ": SwitchType Canvas needs a Canvas component; the page is switched as a whole");
+        LogError("SwitchType Canvas needs a Canvas component; the page is switched as a whole");
 }
 
 void Page_Base::OnDisable() {

@@ -64,17 +64,11 @@ int KeptRootCount() {
 
 PopMessage* PopMessage::Instance() {
     if (instance) return instance.Get();
-    tw::Node* box = tw::Templates::Instantiate(kTemplatePath, nullptr);
-    if (!box) return nullptr;  // the template's errors are logged already
-    PopMessage* made = box->GetComponent<PopMessage>();
-    if (!made) {
-        tw::Log::Error(std::string(kTemplatePath) + ": the root has no PopMessage component; no message is shown");
-        box->Remove();
-        return nullptr;
-    }
+    PopMessage* made = tw::Templates::InstantiateWith<PopMessage>(kTemplatePath, nullptr, "no message is shown");
+    if (!made) return nullptr;
     // First among the scene's own objects, so that its Update takes a press
     // of Escape before any page under it; its sorting canvas draws it on top.
-    box->SetSiblingIndex(KeptRootCount());
+    made->GetNode().SetSiblingIndex(KeptRootCount());
     instance = made;
     return made;
 }
@@ -175,12 +169,12 @@ void PopMessage::ClickNo() {
 
 void PopMessage::ShowAnim(const std::string& p_path) {
     if (tw::Node* target = GetNode().Find(p_path)) target->SetActive(true);
-    else tw::Log::Error("PopMessage on " + GetNode().Path() + ": ShowAnim: no object at \"" + p_path + "\"");
+    else LogError("ShowAnim: no object at \"" + p_path + "\"");
 }
 
 void PopMessage::HideAnim(const std::string& p_path) {
     if (tw::Node* target = GetNode().Find(p_path)) target->SetActive(false);
-    else tw::Log::Error("PopMessage on " + GetNode().Path() + ": HideAnim: no object at \"" + p_path + "\"");
+    else LogError("HideAnim: no object at \"" + p_path + "\"");
 }
 
 tw::Node* PopMessage::TopShownPanel() const {

@@ -6,7 +6,6 @@
 #include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
 #include "frontend/UnsetFields.h"
-#include "platform/core/log.h"
 #include "platform/io/templates.h"
 
 TW_REGISTER(SeriesSelectPage, Page_Base) {
@@ -29,12 +28,9 @@ void SeriesSelectPage::CreateSeriesItems() {
     seriesItems.assign(GlobalData::SeriesCount, nullptr);
     if (!ReportUnsetFields(*this, {{"itemParentTransform", bool(itemParentTransform)}})) return;
     for (int n = 1; n <= GlobalData::SeriesCount; ++n) {
-        tw::Node* node = tw::Templates::Instantiate(kSeriesItemTemplate, itemParentTransform.Get());
-        SeriesItem* item = node ? node->GetComponent<SeriesItem>() : nullptr;
-        if (node && !item)
-            tw::Log::Error(std::string(kSeriesItemTemplate) + ": the template has no SeriesItem on its root");
+        auto* item = tw::Templates::InstantiateWith<SeriesItem>(kSeriesItemTemplate, itemParentTransform.Get());
         if (!item) continue;
-        node->SetName("Series" + std::to_string(n));  // a readable path for scripts
+        item->GetNode().SetName("Series" + std::to_string(n));  // a readable path for scripts
         seriesItems[n - 1] = item;
         item->Init(n, IsOpenSeries(n));
     }

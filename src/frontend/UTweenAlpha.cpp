@@ -1,6 +1,5 @@
 #include "frontend/UTweenAlpha.h"
 
-#include "platform/core/log.h"
 #include "platform/ui/graphic.h"
 
 TW_REGISTER(UTweenAlpha, UTweener) {
@@ -27,8 +26,7 @@ void UTweenAlpha::Write(float alpha) {
     }
     if (reportedMissing_) return;
     reportedMissing_ = true;
-    tw::Log::Error("UTweenAlpha on " + GetNode().Path() + ": alphaType " +
-                   (alphaType == AlphaType::CanvasGroup ? "CanvasGroup needs a Group"
-                                                        : "CanvasRenderer needs a Graphic") +
-                   " on the same object; nothing fades");
+    LogError(std::string("alphaType ") +
+             (alphaType == AlphaType::CanvasGroup ? "CanvasGroup needs a Group" : "CanvasRenderer needs a Graphic") +
+             " on the same object; nothing fades");
 }

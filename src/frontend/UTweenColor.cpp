@@ -1,6 +1,5 @@
 #include "frontend/UTweenColor.h"
 
-#include "platform/core/log.h"
 #include "platform/ui/graphic.h"
 
 TW_REGISTER(UTweenColor, UTweener) {
@@ -21,6 +20,5 @@ void UTweenColor::Write(tw::Color color) {
     }
     if (reportedMissing_) return;
     reportedMissing_ = true;
-    tw::Log::Error("UTweenColor on " + GetNode().Path() +
-                   ": needs a Graphic on the same object; nothing changes colour");
+    LogError("needs a Graphic on the same object; nothing changes colour");
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 
 TW_REGISTER(UTweener, tw::Component) {
@@ -40,9 +39,8 @@ void UTweener::Awake() {
     percent = PercentOf(Duration);
     if (Duration <= 0) start = false;
     if (static_cast<unsigned>(loopType) > static_cast<unsigned>(LoopType::PingPong)) {
-        tw::Log::Error(Type().name + " on " + GetNode().Path() + ": loopType " +
-                       std::to_string(static_cast<int>(loopType)) +
-                       " is not Once, Loop or PingPong; playing it Once");
+        LogError("loopType " + std::to_string(static_cast<int>(loopType)) +
+                 " is not Once, Loop or PingPong; playing it Once");
         loopType = LoopType::Once;
     }
 }

@@ -6,7 +6,6 @@
 
 #include "platform/ads/simulation.h"
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -33,15 +32,9 @@ constexpr size_t kBodyCount = sizeof kBodies / sizeof kBodies[0];
 }  // namespace
 
 HouseAdvert* HouseAdvert::Open(const Rules& rules, Watched onWatched, Closed onClosed) {
-    Node* root = Templates::Instantiate(kTemplate, nullptr);
-    if (!root) return nullptr;  // its errors are logged
-    auto* advert = root->GetComponent<HouseAdvert>();
-    if (!advert) {
-        Log::Error(std::string(kTemplate) + ": the root has no HouseAdvert component; no advert shown");
-        root->Remove();
-        return nullptr;
-    }
-    Scene::KeepAcrossScenes(root);
+    auto* advert = Templates::InstantiateWith<HouseAdvert>(kTemplate, nullptr, "no advert shown");
+    if (!advert) return nullptr;
+    Scene::KeepAcrossScenes(&advert->GetNode());
     advert->Begin(rules, std::move(onWatched), std::move(onClosed));
     return advert;
 }

@@ -21,6 +21,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             return true;
         };
         if (arg == "--headless") options.headless = true;
+        else if (arg == "--driver-help") options.driverHelp = true;
         else if (arg == "--script") { if (!value(options.script)) return false; }
         else if (arg == "--content") { if (!value(options.content)) return false; }
         else if (arg == "--data") { if (!value(options.data)) return false; }

@@ -9,6 +9,7 @@ namespace tw {
 
 struct Options {
     bool headless = false;
+    bool driverHelp = false;  // print the headless driver's commands and stop
     std::string script;   // headless: the script file, "-" for standard input
     std::string content;  // the content folder ("": the built-in default)
     std::string data;     // the private data folder ("": the per-user default)

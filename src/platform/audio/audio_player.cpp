@@ -1,7 +1,6 @@
 #include "platform/audio/audio_player.h"
 
 #include "platform/audio/audio_output.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/io/files.h"
 
@@ -31,13 +30,11 @@ AudioPlayer::AudioPlayer(const AudioPlayer& other)
 
 void AudioPlayer::Play() {
     if (!IsActiveAndEnabled()) {
-        Log::Error("AudioPlayer on " + Where() + ": cannot play \"" + clip +
-                   "\" while the player is disabled or its object inactive");
+        LogError("cannot play \"" + clip + "\" while the player is disabled or its object inactive");
         return;
     }
     if (clip.empty() || !Files::IsSafePath(clip)) {
-        Log::Error("AudioPlayer on " + Where() + ": cannot play clip \"" + clip +
-                   "\" (it must name a sound inside the content folder)");
+        LogError("cannot play clip \"" + clip + "\" (it must name a sound inside the content folder)");
         return;
     }
     // The mute flag may have been set as data, before any SetMute call.
@@ -64,8 +61,6 @@ void AudioPlayer::SetMute(bool muted) {
 void AudioPlayer::OnDisable() {
     if (playing_) Stop();
 }
-
-std::string AudioPlayer::Where() const { return NodePtr() ? GetNode().Path() : "an unplaced object"; }
 
 void AudioPlayer::SendMute() {
     if (outputMuted_ == mute) return;

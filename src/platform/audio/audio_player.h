@@ -49,7 +49,6 @@ private:
     std::vector<std::string> history_;
 
     void SendMute();
-    std::string Where() const;
     void Record(std::string request);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/invoke.h"
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 
 namespace tw {
@@ -25,6 +26,10 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && node_ && !node_->Removed() && node_->ActiveInHierarchy();
+}
+
+void Component::LogError(const std::string& problem) const {
+    Log::Error(Type().name + " on " + (node_ ? node_->Path() : "an unplaced object") + ": " + problem);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

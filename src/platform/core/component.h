@@ -48,6 +48,9 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and not removed.
     bool IsActiveAndEnabled() const;
+    // Logs "<type> on <object path>: <problem>", so that a content author
+    // finds the object at fault.
+    void LogError(const std::string& problem) const;
 
     // Starts a routine owned by this component's object: its first step runs
     // now, inside this call.

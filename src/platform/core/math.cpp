@@ -66,6 +66,21 @@ Affine Affine::operator*(const Affine& o) const {
             b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+std::array<Vec2, 4> Corners(const Affine& m, Rect r) {
+    return {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
+            m.Apply({r.x + r.width, r.y})};
+}
+
+Rect BoundingBox(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Vec2 low = points.front(), high = low;
+    for (Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool Affine::Invert(Affine& out) const {
     if (IsFlat()) return false;
     float inv = 1 / (a * d - b * c);

@@ -1,7 +1,9 @@
 // Small value types of the engine: vectors, colours, rotations, curves.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace tw {
@@ -75,6 +77,14 @@ struct Rect {
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool operator==(const Rect&) const = default;
 };
+
+// The corners of `rect` mapped by `m`: those that were lower-left,
+// upper-left, upper-right and lower-right.
+std::array<Vec2, 4> Corners(const Affine& m, Rect rect);
+// The smallest upright rectangle that holds every point (an empty one at
+// the origin when there are none): the box a turned or scaled rectangle
+// covers on screen is BoundingBox(Corners(world, local)).
+Rect BoundingBox(std::span<const Vec2> points);
 
 // One key of an animation curve: at `time` the curve has `value`, leaving
 // with `outSlope` and arriving with `inSlope`.

@@ -378,20 +378,7 @@ Affine Node::WorldMatrix() const {
     return m;
 }
 
-Rect Node::ScreenRect() const {
-    Affine m = WorldMatrix();
-    Rect l = LocalRect();
-    Vec2 corners[4] = {m.Apply({l.x, l.y}), m.Apply({l.x + l.width, l.y}),
-                       m.Apply({l.x, l.y + l.height}), m.Apply({l.x + l.width, l.y + l.height})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (Vec2 c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect Node::ScreenRect() const { return BoundingBox(Corners(WorldMatrix(), LocalRect())); }
 
 Vec2 Node::ScreenPosition() const { return WorldMatrix().Apply({0, 0}); }
 

@@ -139,17 +139,31 @@ public:
         return *this;
     }
 
+    // A field of a struct the class holds, under a name of its own: data
+    // writes "fontSize" while a Label keeps it in `settings.fontSize`.
+    template <class S, class M>
+    TypeBuilder& Field(std::string name, S T::*holder, M S::*member) {
+        static_assert(!IsRef<M>::value && !IsRefList<M>::value, "references are fields of the class itself");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = KindOf<M>();
+        f.address = [holder, member](Component& c) -> void* { return &((static_cast<T&>(c).*holder).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     // An enum field, written in data by name or by number.
     template <class E>
     TypeBuilder& Enum(std::string name, E T::*member, std::vector<std::string> names) {
-        static_assert(std::is_enum_v<E> && sizeof(E) == sizeof(int));
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = FieldKind::Enum;
-        f.enumNames = std::move(names);
-        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return AddEnum<E>(std::move(name), std::move(names),
+                          [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); });
+    }
+    // An enum field of a struct the class holds (see Field above).
+    template <class S, class E>
+    TypeBuilder& Enum(std::string name, S T::*holder, E S::*member, std::vector<std::string> names) {
+        return AddEnum<E>(std::move(name), std::move(names), [holder, member](Component& c) -> void* {
+            return &((static_cast<T&>(c).*holder).*member);
+        });
     }
 
     TypeBuilder& Method(std::string name, void (T::*method)()) {
@@ -187,6 +201,18 @@ public:
 private:
     TypeBuilder& Add(std::string name, ArgKind arg, std::function<void(Component&, const Arg&)> fn) {
         info_.methods.push_back({std::move(name), arg, std::move(fn)});
+        return *this;
+    }
+
+    template <class E>
+    TypeBuilder& AddEnum(std::string name, std::vector<std::string> names, std::function<void*(Component&)> address) {
+        static_assert(std::is_enum_v<E> && sizeof(E) == sizeof(int));
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldKind::Enum;
+        f.enumNames = std::move(names);
+        f.address = std::move(address);
+        info_.fields.push_back(std::move(f));
         return *this;
     }
 

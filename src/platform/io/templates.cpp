@@ -46,6 +46,18 @@ Node* Templates::Instantiate(std::string_view resourcePath, Node* parent) {
     return copy;
 }
 
+Component* Templates::InstantiateWith(std::string_view resourcePath, Node* parent, const TypeInfo& rootType,
+                                      std::string_view consequence) {
+    Node* root = Instantiate(resourcePath, parent);
+    if (!root) return nullptr;
+    if (Component* wanted = root->GetComponentOfType(rootType)) return wanted;
+    std::string error = std::string(resourcePath) + ": the template's root has no " + rootType.name + " component";
+    if (!consequence.empty()) error += "; " + std::string(consequence);
+    Log::Error(error);
+    root->Remove();
+    return nullptr;
+}
+
 bool Templates::Exists(std::string_view resourcePath) {
     return Files::ContentExists(std::string(resourcePath) + ".json");
 }

@@ -1,6 +1,5 @@
 #include "platform/text/localize.h"
 
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/text/terms.h"
 #include "platform/ui/label.h"
@@ -18,7 +17,7 @@ void Localize::Refresh() {
     Label* label = GetNode().GetComponent<Label>();
     if (!label) {
         if (!term.empty() && !reportedNoLabel_)
-            Log::Error("Localize on " + GetNode().Path() + ": no Label to show \"" + term + "\" in");
+            LogError("no Label to show \"" + term + "\" in");
         reportedNoLabel_ = reportedNoLabel_ || !term.empty();
         return;
     }

@@ -28,6 +28,7 @@ namespace tw {
 enum class HorizontalOverflow : int { Wrap, Overflow };
 enum class VerticalOverflow : int { Truncate, Overflow };
 
+// What a label's text is laid out with, beyond the text and the rectangle.
 struct TextSettings {
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
@@ -36,7 +37,7 @@ struct TextSettings {
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
     bool bestFit = false;
     int minSize = 10, maxSize = 40;
-    float lineSpacing = 1;
+    float lineSpacing = 1;  // 1: the font's own line height
     bool richText = true;
     bool operator==(const TextSettings&) const = default;
 };

@@ -9,23 +9,18 @@ namespace tw {
 
 TW_REGISTER(Label, Graphic) {
     type.Field("text", &Label::text);
-    type.Field("fontSize", &Label::fontSize);
-    type.Enum("fontStyle", &Label::fontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"});
-    type.Enum("alignment", &Label::alignment, AlignmentNames());
-    type.Enum("horizontalOverflow", &Label::horizontalOverflow, {"Wrap", "Overflow"});
-    type.Enum("verticalOverflow", &Label::verticalOverflow, {"Truncate", "Overflow"});
-    type.Field("bestFit", &Label::bestFit);
-    type.Field("minSize", &Label::minSize);
-    type.Field("maxSize", &Label::maxSize);
-    type.Field("lineSpacing", &Label::lineSpacing);
-    type.Field("richText", &Label::richText);
+    type.Field("fontSize", &Label::settings, &TextSettings::fontSize);
+    type.Enum("fontStyle", &Label::settings, &TextSettings::fontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"});
+    type.Enum("alignment", &Label::settings, &TextSettings::alignment, AlignmentNames());
+    type.Enum("horizontalOverflow", &Label::settings, &TextSettings::horizontalOverflow, {"Wrap", "Overflow"});
+    type.Enum("verticalOverflow", &Label::settings, &TextSettings::verticalOverflow, {"Truncate", "Overflow"});
+    type.Field("bestFit", &Label::settings, &TextSettings::bestFit);
+    type.Field("minSize", &Label::settings, &TextSettings::minSize);
+    type.Field("maxSize", &Label::settings, &TextSettings::maxSize);
+    type.Field("lineSpacing", &Label::settings, &TextSettings::lineSpacing);
+    type.Field("richText", &Label::settings, &TextSettings::richText);
     type.Field("visibleCharacters", &Label::visibleCharacters);
     type.Method("SetText", &Label::SetText);
-}
-
-TextSettings Label::Settings() const {
-    return {fontSize, fontStyle, alignment, horizontalOverflow, verticalOverflow,
-            bestFit,  minSize,   maxSize,   lineSpacing,        richText};
 }
 
 const TextLayout& Label::Layout() const { return LayoutIn(GetNode().LocalRect()); }
@@ -33,7 +28,6 @@ const TextLayout& Label::Layout() const { return LayoutIn(GetNode().LocalRect())
 int Label::CharacterCount() const { return static_cast<int>(Layout().CharacterCount()); }
 
 const TextLayout& Label::LayoutIn(Rect rect) const {
-    TextSettings settings = Settings();
     unsigned measurer = TextMeasurer::Generation();
     if (made_.valid && made_.text == text && made_.settings == settings && made_.rect == rect &&
         made_.measurer == measurer)

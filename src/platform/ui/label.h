@@ -19,16 +19,10 @@ class Label : public Graphic {
     TW_COMPONENT(Label)
 public:
     std::string text;
-    int fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
-    Alignment alignment = Alignment::UpperLeft;
-    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
-    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
-    bool bestFit = false;
-    int minSize = 10;
-    int maxSize = 40;
-    float lineSpacing = 1;  // 1: the font's own line height
-    bool richText = true;
+    // Size, style, alignment, overflow, best fit, line spacing, rich text:
+    // what the layout is made from. Data names its fields directly
+    // ("fontSize", not "settings.fontSize").
+    TextSettings settings;
     // How many characters are shown, the rest hidden without moving what
     // is shown; -1 shows all. For typing text out.
     int visibleCharacters = -1;
@@ -36,7 +30,6 @@ public:
     void SetText(const std::string& value) { text = value; }
     const std::string& GetText() const { return text; }
 
-    TextSettings Settings() const;
     // The layout of the current text in the object's current rectangle.
     const TextLayout& Layout() const;
     // The number of characters visibleCharacters counts for the current

@@ -1,5 +1,8 @@
-// The maths the game leans on: curves, rotations, smoothing.
+// The maths the game leans on: curves, rotations, boxes, smoothing.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -74,6 +77,33 @@ TEST(AffineTest, InverseUndoesTheMap) {
     EXPECT_NEAR(p.x, 3, 1e-5);
     EXPECT_NEAR(p.y, 4, 1e-5);
     EXPECT_FALSE((Affine{1, 1, 1, 1, 0, 0}).Invert(inv));
+}
+
+TEST(BoxTest, CornersGoRoundFromTheLowerLeft) {
+    Affine shifted{2, 0, 0, 1, 10, 20};  // twice as wide, moved by (10, 20)
+    std::array<Vec2, 4> corners = Corners(shifted, {1, 2, 3, 4});
+    EXPECT_EQ(corners, (std::array<Vec2, 4>{Vec2{12, 22}, Vec2{12, 26}, Vec2{18, 26}, Vec2{18, 22}}));
+}
+
+TEST(BoxTest, BoundingBoxHoldsEveryPoint) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        Rect box;
+    } cases[] = {
+        {"none", {}, {0, 0, 0, 0}},
+        {"one point", {{3, -4}}, {3, -4, 0, 0}},
+        {"the extremes come from different points", {{1, 5}, {-2, 0}, {4, 3}, {0, -1}}, {-2, -1, 6, 6}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoundingBox(c.points), c.box) << c.name;
+
+    // A square turned 45 degrees covers the square of its diagonal.
+    Quaternion q = Quaternion::Euler({0, 0, 45});
+    Vec3 ax = q.Rotate({1, 0, 0}), ay = q.Rotate({0, 1, 0});
+    Rect turned = BoundingBox(Corners({ax.x, ax.y, ay.x, ay.y, 0, 0}, {-1, -1, 2, 2}));
+    EXPECT_NEAR(turned.x, -std::sqrt(2.f), 1e-5);
+    EXPECT_NEAR(turned.width, 2 * std::sqrt(2.f), 1e-5);
+    EXPECT_NEAR(turned.height, turned.width, 1e-5);
 }
 
 TEST(SmoothDampTest, ReachesTheTargetWithoutOvershoot) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/core/actions.h"
 #include "platform/core/frame.h"
@@ -298,6 +299,37 @@ TEST_F(TemplatesTest, AwakeSeesFieldsAndReferencesAlreadySet) {
     EXPECT_EQ(left->awakes, 0);  // inactive: asleep until shown
     hand->Find("Left")->SetActive(true);
     EXPECT_EQ(left->graphicAtAwake, hand->Find("Left/Badge")->GetComponent<Graphic>());
+}
+
+TEST_F(TemplatesTest, InstantiateWithGivesTheRootsComponentOrLeavesNothing) {
+    Node* canvas = Node::Create("Canvas");
+    auto* probe = Templates::InstantiateWith<TplProbe>("Templates/Card", canvas);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(&probe->GetNode(), canvas->Child(0));
+    EXPECT_NE(Templates::InstantiateWith<Graphic>("Templates/Card", canvas), nullptr) << "a base type counts";
+
+    struct Case {
+        const char* name;
+        std::function<bool()> instantiate;  // true when something came back
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"the root lacks the component",
+         [&] { return Templates::InstantiateWith<TplReceiver>("Templates/Card", canvas, "no card dealt"); },
+         {"Templates/Card: the template's root has no TplReceiver component; no card dealt"}},
+        {"without a consequence", [&] { return Templates::InstantiateWith<TplReceiver>("Templates/Card", canvas); },
+         {"Templates/Card: the template's root has no TplReceiver component"}},
+        {"only a child has it", [&] { return Templates::InstantiateWith<TplEveryKind>("Templates/Refs", canvas); },
+         {"Templates/Refs: the template's root has no TplEveryKind component"}},
+        {"the template fails",
+         [&] { return Templates::InstantiateWith<TplProbe>("Templates/Nowhere", canvas, "no card dealt"); },
+         {"Templates/Nowhere.json: not found"}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(c.instantiate()) << c.name;
+        EXPECT_EQ(Lines(log), c.errors) << c.name;
+        EXPECT_EQ(canvas->ChildCount(), 2u) << c.name << ": nothing is left in the scene";
+    }
 }
 
 TEST_F(TemplatesTest, ExistsFindsTemplateFiles) {

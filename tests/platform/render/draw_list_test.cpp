@@ -234,7 +234,7 @@ TEST_F(DrawListTest, LabelLaysOutAgainOnlyWhenSomethingChanged) {
     EXPECT_FALSE(measuredBy([&] { label->visibleCharacters = 4; }));
     EXPECT_FALSE(measuredBy([&] { label->GetNode().rect.anchoredPosition = {5, 5}; }));
     EXPECT_TRUE(measuredBy([&] { label->SetText("other words"); }));
-    EXPECT_TRUE(measuredBy([&] { label->fontSize = 20; }));
+    EXPECT_TRUE(measuredBy([&] { label->settings.fontSize = 20; }));
     EXPECT_TRUE(measuredBy([&] { label->GetNode().rect.sizeDelta = {300, 40}; }));
     EXPECT_TRUE(measuredBy([&] { TextMeasurer::Install(&measurer); }));
     TextMeasurer::Install(nullptr);

@@ -29,7 +29,7 @@ protected:
         node = Node::Create("Text", canvas);
         node->rect.sizeDelta = {200, 100};
         label = node->AddComponent<Label>();
-        label->fontSize = 10;
+        label->settings.fontSize = 10;
     }
     void TearDown() override { Frame::Reset(); }
 

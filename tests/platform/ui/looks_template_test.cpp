@@ -55,12 +55,12 @@ TEST_F(LooksTemplateTest, EveryFieldIsSetByItsName) {
     EXPECT_TRUE(column->reverseArrangement);
 
     auto* label = panel->Find("Title")->GetComponent<Label>();
-    EXPECT_EQ(label->fontStyle, FontStyle::BoldAndItalic);
-    EXPECT_EQ(label->alignment, Alignment::LowerRight);
-    EXPECT_EQ(label->horizontalOverflow, HorizontalOverflow::Overflow);
-    EXPECT_EQ(label->verticalOverflow, VerticalOverflow::Overflow);
-    EXPECT_EQ(label->maxSize, 36);
-    EXPECT_FALSE(label->richText);
+    EXPECT_EQ(label->settings.fontStyle, FontStyle::BoldAndItalic);
+    EXPECT_EQ(label->settings.alignment, Alignment::LowerRight);
+    EXPECT_EQ(label->settings.horizontalOverflow, HorizontalOverflow::Overflow);
+    EXPECT_EQ(label->settings.verticalOverflow, VerticalOverflow::Overflow);
+    EXPECT_EQ(label->settings.maxSize, 36);
+    EXPECT_FALSE(label->settings.richText);
     EXPECT_EQ(label->visibleCharacters, 3);
     EXPECT_FLOAT_EQ(panel->Find("Title")->GetComponent<LayoutElement>()->preferredWidth, 120);
 

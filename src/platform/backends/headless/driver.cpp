@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <istream>
-#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -92,20 +91,71 @@ Label* FindLabel(const std::string& path, std::string& why) {
     return below.empty() ? nullptr : below.front();
 }
 
-const std::map<std::string, Key>& KeyNames() {
-    static const std::map<std::string, Key> names = {
-        {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space},
-        {"Backspace", Key::Backspace}, {"Left", Key::Left}, {"Right", Key::Right},
-        {"Up", Key::Up}, {"Down", Key::Down}, {"F11", Key::F11}, {"A", Key::A}};
-    return names;
+// The keys a script can press, in the order messages and help list them.
+constexpr std::pair<const char*, Key> kKeyNames[] = {
+    {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Backspace", Key::Backspace},
+    {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},       {"Down", Key::Down},
+    {"F11", Key::F11},       {"A", Key::A}};
+
+// "a, b, c": the names that `nameOf` reads from the items.
+template <class Items, class NameOf>
+std::string ListOfNames(const Items& items, NameOf nameOf) {
+    std::string list;
+    for (const auto& item : items) list += (list.empty() ? "" : ", ") + std::string(nameOf(item));
+    return list;
 }
 
-bool ParseCount(const std::string& text, double& value) {
+std::string KeyList() {
+    return ListOfNames(kKeyNames, [](const auto& entry) { return entry.first; });
+}
+
+bool ParseCount(const std::string& text, double& value, std::string& why) {
     std::istringstream in(text);
-    return static_cast<bool>(in >> value) && in.eof() && value >= 0;
+    if (in >> value && in.eof() && value >= 0) return true;
+    why = "expects a number that is not negative";
+    return false;
 }
 
 }  // namespace
+
+std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
+    static const Command commands[] = {
+        {"tap", "PATH", "presses on the centre of the object, runs a frame, releases, runs a frame",
+         &ScriptDriver::Tap},
+        {"press", "PATH", "moves the pointer to the centre of the object and presses it, runs a frame",
+         &ScriptDriver::Press},
+        {"move", "PATH", "moves the held (or hovering) pointer to the centre of the object, runs a frame",
+         &ScriptDriver::Move},
+        {"release", "", "releases the pointer where it is, runs a frame", &ScriptDriver::Release},
+        {"key", "NAME", "presses and releases a key (" + KeyList() + "), a frame each", &ScriptDriver::PressKey},
+        {"frames", "N", "lets N frames pass", &ScriptDriver::Frames},
+        {"wait", "SECONDS", "lets that much game time pass, rounded up to whole frames", &ScriptDriver::Wait},
+        {"text", "PATH", "prints the text of the label at PATH, or of the first label under it",
+         &ScriptDriver::PrintText},
+        {"expect", "PATH TEXT", "fails unless that label shows exactly TEXT (the rest of the line)",
+         &ScriptDriver::Expect},
+        {"children", "PATH", "prints the names of the object's active children, one a line, in order",
+         &ScriptDriver::PrintChildren},
+        {"dump", "[PATH]",
+         "prints the object tree (or the scene) as JSON: names, activity, screen rectangles `[x, y, width, height]` "
+         "in canvas units (origin lower-left), and every field of every component",
+         &ScriptDriver::PrintTree},
+        {"scene", "", "prints the name of the current scene", &ScriptDriver::PrintSceneName},
+        {"shot", "FILE.png",
+         "saves the last frame, exactly as a window would show it, as a PNG (path relative to the working folder)",
+         &ScriptDriver::Shot},
+        {"quit", "", "ends the script", &ScriptDriver::Quit},
+    };
+    return commands;
+}
+
+void ScriptDriver::PrintCommandTable(std::ostream& out) {
+    out << "| command | effect |\n| --- | --- |\n";
+    for (const Command& command : Commands()) {
+        std::string usage = command.name + std::string(*command.arguments ? " " : "") + command.arguments;
+        out << "| `" << usage << "` | " << command.effect << " |\n";
+    }
+}
 
 int ScriptDriver::Run(std::istream& script) {
     std::string raw;
@@ -133,119 +183,141 @@ void ScriptDriver::RunFrames(int count) {
 }
 
 bool ScriptDriver::Execute(const std::string& line, std::string& why) {
-    auto [cmd, arg] = SplitCommand(line);
-    if (cmd == "quit") {
-        quit_ = true;
-        return true;
-    }
-    if (cmd == "frames" || cmd == "wait") {
-        double n;
-        if (!ParseCount(arg, n)) {
-            why = "expects a number that is not negative";
-            return false;
-        }
-        RunFrames(cmd == "frames" ? static_cast<int>(n) : static_cast<int>(std::ceil(n / kFrameTime - 1e-6)));
-        return true;
-    }
-    if (cmd == "tap" || cmd == "press") {
-        Vec2 at;
-        if (!TargetPoint(arg, at, why)) return false;
-        if (pointer.held) Input::PointerReleased(0, pointer.position);
-        pointer = {true, at};
-        Input::PointerMoved(0, at);
-        Input::PointerPressed(0, at);
-        RunFrames(1);
-        if (cmd == "tap") {
-            Input::PointerReleased(0, at);
-            pointer.held = false;
-            RunFrames(1);
-        }
-        return true;
-    }
-    if (cmd == "move") {
-        Node* n = FindVisible(arg, why);
-        if (!n) return false;
-        pointer.position = n->ScreenRect().Center();
-        Input::PointerMoved(0, pointer.position);
-        RunFrames(1);
-        return true;
-    }
-    if (cmd == "release") {
-        if (!pointer.held) {
-            why = "the pointer is not pressed";
-            return false;
-        }
-        Input::PointerReleased(0, pointer.position);
+    auto [name, arg] = SplitCommand(line);
+    for (const Command& command : Commands())
+        if (name == command.name) return (this->*command.run)(arg, why);
+    why = "unknown command (" + ListOfNames(Commands(), [](const Command& c) { return c.name; }) + ")";
+    return false;
+}
+
+bool ScriptDriver::Quit(const std::string&, std::string&) {
+    quit_ = true;
+    return true;
+}
+
+bool ScriptDriver::Frames(const std::string& count, std::string& why) {
+    double n;
+    if (!ParseCount(count, n, why)) return false;
+    RunFrames(static_cast<int>(n));
+    return true;
+}
+
+bool ScriptDriver::Wait(const std::string& seconds, std::string& why) {
+    double n;
+    if (!ParseCount(seconds, n, why)) return false;
+    RunFrames(static_cast<int>(std::ceil(n / kFrameTime - 1e-6)));
+    return true;
+}
+
+bool ScriptDriver::Tap(const std::string& path, std::string& why) { return PressAt(path, true, why); }
+
+bool ScriptDriver::Press(const std::string& path, std::string& why) { return PressAt(path, false, why); }
+
+bool ScriptDriver::PressAt(const std::string& path, bool tap, std::string& why) {
+    Vec2 at;
+    if (!TargetPoint(path, at, why)) return false;
+    if (pointer.held) Input::PointerReleased(0, pointer.position);
+    pointer = {true, at};
+    Input::PointerMoved(0, at);
+    Input::PointerPressed(0, at);
+    RunFrames(1);
+    if (tap) {
+        Input::PointerReleased(0, at);
         pointer.held = false;
         RunFrames(1);
-        return true;
     }
-    if (cmd == "key") {
-        auto it = KeyNames().find(arg);
-        if (it == KeyNames().end()) {
-            why = "unknown key (Escape, Enter, Space, Backspace, Left, Right, Up, Down, F11, A)";
-            return false;
-        }
-        Input::KeyPressed(it->second);
+    return true;
+}
+
+bool ScriptDriver::Move(const std::string& path, std::string& why) {
+    Node* n = FindVisible(path, why);
+    if (!n) return false;
+    pointer.position = n->ScreenRect().Center();
+    Input::PointerMoved(0, pointer.position);
+    RunFrames(1);
+    return true;
+}
+
+bool ScriptDriver::Release(const std::string&, std::string& why) {
+    if (!pointer.held) {
+        why = "the pointer is not pressed";
+        return false;
+    }
+    Input::PointerReleased(0, pointer.position);
+    pointer.held = false;
+    RunFrames(1);
+    return true;
+}
+
+bool ScriptDriver::PressKey(const std::string& name, std::string& why) {
+    for (const auto& [known, key] : kKeyNames) {
+        if (name != known) continue;
+        Input::KeyPressed(key);
         RunFrames(1);
-        Input::KeyReleased(it->second);
+        Input::KeyReleased(key);
         RunFrames(1);
         return true;
     }
-    if (cmd == "text") {
-        Label* label = FindLabel(arg, why);
-        if (!label) return false;
-        out_ << label->text << "\n";
-        return true;
-    }
-    if (cmd == "expect") {
-        auto [path, expected] = SplitCommand(arg);
-        Label* label = FindLabel(path, why);
-        if (!label) return false;
-        if (label->text != expected) {
-            why = "shows \"" + label->text + "\", expected \"" + expected + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "dump") {
-        if (arg.empty()) {
-            out_ << DumpScene() << "\n";
-            return true;
-        }
-        Node* n = Node::FindInScene(arg);
-        if (!n) {
-            why = "no object at " + arg;
-            return false;
-        }
-        out_ << DumpNode(*n) << "\n";
-        return true;
-    }
-    if (cmd == "children") {
-        Node* n = FindVisible(arg, why);
-        if (!n) return false;
-        for (size_t i = 0; i < n->ChildCount(); ++i)
-            if (n->Child(i)->ActiveSelf()) out_ << n->Child(i)->Name() << "\n";
-        return true;
-    }
-    if (cmd == "scene") {
-        out_ << Scene::Name() << "\n";
-        return true;
-    }
-    if (cmd == "shot") {
-        if (arg.empty()) {
-            why = "needs a file name (shot FILE.png)";
-            return false;
-        }
-        auto* offscreen = dynamic_cast<OffscreenDisplay*>(Display::Current());
-        if (!offscreen) {
-            why = "no frames are drawn here (run triword --headless)";
-            return false;
-        }
-        return offscreen->SavePng(arg, why);
-    }
-    why = "unknown command (tap, press, move, release, key, frames, wait, text, expect, children, dump, scene, shot, quit)";
+    why = "unknown key (" + KeyList() + ")";
     return false;
+}
+
+bool ScriptDriver::PrintText(const std::string& path, std::string& why) {
+    Label* label = FindLabel(path, why);
+    if (!label) return false;
+    out_ << label->text << "\n";
+    return true;
+}
+
+bool ScriptDriver::Expect(const std::string& arg, std::string& why) {
+    auto [path, expected] = SplitCommand(arg);
+    Label* label = FindLabel(path, why);
+    if (!label) return false;
+    if (label->text != expected) {
+        why = "shows \"" + label->text + "\", expected \"" + expected + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptDriver::PrintTree(const std::string& path, std::string& why) {
+    if (path.empty()) {
+        out_ << DumpScene() << "\n";
+        return true;
+    }
+    Node* n = Node::FindInScene(path);
+    if (!n) {
+        why = "no object at " + path;
+        return false;
+    }
+    out_ << DumpNode(*n) << "\n";
+    return true;
+}
+
+bool ScriptDriver::PrintChildren(const std::string& path, std::string& why) {
+    Node* n = FindVisible(path, why);
+    if (!n) return false;
+    for (size_t i = 0; i < n->ChildCount(); ++i)
+        if (n->Child(i)->ActiveSelf()) out_ << n->Child(i)->Name() << "\n";
+    return true;
+}
+
+bool ScriptDriver::PrintSceneName(const std::string&, std::string&) {
+    out_ << Scene::Name() << "\n";
+    return true;
+}
+
+bool ScriptDriver::Shot(const std::string& file, std::string& why) {
+    if (file.empty()) {
+        why = "needs a file name (shot FILE.png)";
+        return false;
+    }
+    auto* offscreen = dynamic_cast<OffscreenDisplay*>(Display::Current());
+    if (!offscreen) {
+        why = "no frames are drawn here (run triword --headless)";
+        return false;
+    }
+    return offscreen->SavePng(file, why);
 }
 
 }  // namespace tw

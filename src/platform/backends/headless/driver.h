@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
 
 namespace tw {
@@ -16,10 +17,42 @@ public:
     // code: 0 when every command succeeded.
     int Run(std::istream& script);
 
+    // The commands as the Markdown table of docs/driver.md (`triword
+    // --driver-help`); a test keeps the two the same.
+    static void PrintCommandTable(std::ostream& out);
+
 private:
-    // One command; false (with `why` set) when it fails.
+    // One command of a script: its name, what a line writes after it, what
+    // it does, and the member that does it (false, with `why` set, when it
+    // fails).
+    struct Command {
+        const char* name;
+        const char* arguments;
+        std::string effect;
+        bool (ScriptDriver::*run)(const std::string& arg, std::string& why);
+    };
+    // Every command, in the order help and error messages list them.
+    static std::span<const Command> Commands();
+
     bool Execute(const std::string& line, std::string& why);
     void RunFrames(int count);
+
+    bool Tap(const std::string& path, std::string& why);
+    bool Press(const std::string& path, std::string& why);
+    bool Move(const std::string& path, std::string& why);
+    bool Release(const std::string& arg, std::string& why);
+    bool PressKey(const std::string& name, std::string& why);
+    bool Frames(const std::string& count, std::string& why);
+    bool Wait(const std::string& seconds, std::string& why);
+    bool PrintText(const std::string& path, std::string& why);
+    bool Expect(const std::string& arg, std::string& why);
+    bool PrintChildren(const std::string& path, std::string& why);
+    bool PrintTree(const std::string& path, std::string& why);
+    bool PrintSceneName(const std::string& arg, std::string& why);
+    bool Shot(const std::string& file, std::string& why);
+    bool Quit(const std::string& arg, std::string& why);
+    // Tap and Press: presses at the object's centre, and lets go when `tap`.
+    bool PressAt(const std::string& path, bool tap, std::string& why);
 
     std::ostream& out_;
     std::ostream& err_;

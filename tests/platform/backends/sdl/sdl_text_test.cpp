@@ -50,7 +50,7 @@ protected:
         node->rect.sizeDelta = size;
         auto* label = node->AddComponent<Label>();
         label->text = text;
-        label->fontSize = fontSize;
+        label->settings.fontSize = fontSize;
         return label;
     }
 
@@ -126,8 +126,8 @@ TEST_F(SdlTextTest, AClipCutsTheText) {
     window->rect.sizeDelta = {120, 120};
     window->AddComponent<Clip>();
     Label* label = AddLabel("A line far longer than its little window", {600, 120}, window);
-    label->horizontalOverflow = HorizontalOverflow::Overflow;
-    label->alignment = Alignment::MiddleCenter;
+    label->settings.horizontalOverflow = HorizontalOverflow::Overflow;
+    label->settings.alignment = Alignment::MiddleCenter;
     Draw();
     Ink ink = InkAround(window->ScreenRect());
     EXPECT_GT(ink.count, 100);
