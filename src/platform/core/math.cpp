@@ -71,6 +71,12 @@ std::array<Vec2, 4> Corners(const Affine& m, Rect r) {
             m.Apply({r.x + r.width, r.y})};
 }
 
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
 Rect BoundingBox(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Vec2 low = points.front(), high = low;

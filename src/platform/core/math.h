@@ -85,6 +85,8 @@ std::array<Vec2, 4> Corners(const Affine& m, Rect rect);
 // the origin when there are none): the box a turned or scaled rectangle
 // covers on screen is BoundingBox(Corners(world, local)).
 Rect BoundingBox(std::span<const Vec2> points);
+// The part the two rectangles share (zero width or height when none).
+Rect Intersect(Rect a, Rect b);
 
 // One key of an animation curve: at `time` the curve has `value`, leaving
 // with `outSlope` and arriving with `inSlope`.

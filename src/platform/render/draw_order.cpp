@@ -21,12 +21,6 @@ struct Layer {
     size_t sequence;
 };
 
-Rect Intersect(Rect a, Rect b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
 class Walker {
 public:
     explicit Walker(const Visitor& fn) : fn_(fn) { layers_.clear(); }

@@ -20,6 +20,10 @@ namespace tw {
 namespace {
 
 constexpr float kFrameTime = 1 / 60.f;
+// The most one command lets pass: a day of game time. A script asking for
+// more has gone wrong, and the frame count must fit an int.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr double kMaxFrames = kMaxSeconds * 60;
 
 // The pointer the driver moves: the mouse.
 struct DriverPointer {
@@ -109,10 +113,14 @@ std::string KeyList() {
     return ListOfNames(kKeyNames, [](const auto& entry) { return entry.first; });
 }
 
-bool ParseCount(const std::string& text, double& value, std::string& why) {
+bool ParseCount(const std::string& text, double limit, const char* unit, double& value, std::string& why) {
     std::istringstream in(text);
-    if (in >> value && in.eof() && value >= 0) return true;
-    why = "expects a number that is not negative";
+    if (!(in >> value && in.eof() && value >= 0)) {
+        why = "expects a number that is not negative";
+        return false;
+    }
+    if (value <= limit) return true;
+    why = "expects at most " + std::to_string(static_cast<long>(limit)) + " " + unit + " (a day of game time)";
     return false;
 }
 
@@ -197,14 +205,14 @@ bool ScriptDriver::Quit(const std::string&, std::string&) {
 
 bool ScriptDriver::Frames(const std::string& count, std::string& why) {
     double n;
-    if (!ParseCount(count, n, why)) return false;
+    if (!ParseCount(count, kMaxFrames, "frames", n, why)) return false;
     RunFrames(static_cast<int>(n));
     return true;
 }
 
 bool ScriptDriver::Wait(const std::string& seconds, std::string& why) {
     double n;
-    if (!ParseCount(seconds, n, why)) return false;
+    if (!ParseCount(seconds, kMaxSeconds, "seconds", n, why)) return false;
     RunFrames(static_cast<int>(std::ceil(n / kFrameTime - 1e-6)));
     return true;
 }

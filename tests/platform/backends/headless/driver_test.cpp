@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 3: expect Canvas/Logo/I/Text Go: shows \"I\""},
         FailingLine{"TapOnWhatIsNotUnderThePointer", "tap Canvas/Logo\n", "Canvas/Logo is not under the pointer"},
         FailingLine{"FramesWithoutANumber", "frames lots\n", "line 1: frames lots: expects a number"},
+        // Counts beyond an int of frames were undefined and ran nothing.
+        FailingLine{"FramesBeyondADay", "frames 1e10\n", "line 1: frames 1e10: expects at most 5184000 frames"},
+        FailingLine{"WaitBeyondADay", "wait 4e7\n", "line 1: wait 4e7: expects at most 86400 seconds"},
         FailingLine{"ReleaseWithoutPress", "release\n", "the pointer is not pressed"},
         FailingLine{"UnknownKey", "key Tab\n", "unknown key"},
         FailingLine{"TextOfNoLabel", "text Audio\n", "no label at or under Audio"},
