@@ -77,7 +77,8 @@ TEST_F(GameSettingsTest, ProblemsAreReportedByKeyAndKeepTheirDefaults) {
         {"not an object", "[1]", "Settings/GameSettings.json: expected an object, got [1]"},
         {"unknown key", R"({"adverts": {"tset": false}})", "Settings/GameSettings.json: adverts.tset: unknown key"},
         // Test adverts follow the development switch alone; an old file's switch counts for nothing.
-        {"old test switch", R"({"adverts": {"test": false}})", "Settings/GameSettings.json: adverts.test: unknown key"},
+        {"old test switch", R"({"adverts": {"test": false}})",
+         "Settings/GameSettings.json: adverts.test: unknown key"},
         {"wrong kind", R"({"simulatedAdverts": {"failAll": "no"}})",
          "simulatedAdverts.failAll: expected true or false, got \"no\""},
         {"platforms swapped",

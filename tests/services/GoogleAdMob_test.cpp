@@ -253,14 +253,14 @@ INSTANTIATE_TEST_SUITE_P(Watching, GoogleAdMobReward,
 
 // The house advert calls itself a test advert only under the development
 // switch, whichever service shows it.
-struct TagCase {
+struct AdvertTagCase {
     const char* name;
     bool developSwitch;
     void (*show)();
     const char* tag;
 };
 
-class GoogleAdMobTag : public GoogleAdMobTest, public ::testing::WithParamInterface<TagCase> {};
+class GoogleAdMobTag : public GoogleAdMobTest, public ::testing::WithParamInterface<AdvertTagCase> {};
 
 TEST_P(GoogleAdMobTag, TheTagSaysTestAdvertOnlyUnderTheDevelopSwitch) {
     DevelopMenu::ADTest = GetParam().developSwitch;
@@ -272,17 +272,18 @@ TEST_P(GoogleAdMobTag, TheTagSaysTestAdvertOnlyUnderTheDevelopSwitch) {
     EXPECT_EQ(tw::Node::FindInScene("HouseAdvert/Panel/Tag")->GetComponent<tw::Label>()->text, GetParam().tag);
 }
 
-void ShowRewardedVideo() { GoogleAdMob::ShowRewardedVideo([] {}, [] {}); }
+void ShowAnyRewardedVideo() { GoogleAdMob::ShowRewardedVideo([] {}, [] {}); }
+
+constexpr const char* kTestAdvertTag = "Test advert: nothing here is for sale";
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, GoogleAdMobTag,
-    ::testing::Values(TagCase{"Interstitial", false, GoogleAdMob::ShowInterstitialAds, "Advert"},
-                      TagCase{"RewardedVideo", false, ShowRewardedVideo, "Advert"},
-                      TagCase{"Video", false, VideoAdsSystem::ShowVideo, "Advert"},
-                      TagCase{"TestInterstitial", true, GoogleAdMob::ShowInterstitialAds,
-                              "Test advert: nothing here is for sale"},
-                      TagCase{"TestRewardedVideo", true, ShowRewardedVideo, "Test advert: nothing here is for sale"},
-                      TagCase{"TestVideo", true, VideoAdsSystem::ShowVideo, "Test advert: nothing here is for sale"}),
+    ::testing::Values(AdvertTagCase{"Interstitial", false, GoogleAdMob::ShowInterstitialAds, "Advert"},
+                      AdvertTagCase{"RewardedVideo", false, ShowAnyRewardedVideo, "Advert"},
+                      AdvertTagCase{"Video", false, VideoAdsSystem::ShowVideo, "Advert"},
+                      AdvertTagCase{"TestInterstitial", true, GoogleAdMob::ShowInterstitialAds, kTestAdvertTag},
+                      AdvertTagCase{"TestRewardedVideo", true, ShowAnyRewardedVideo, kTestAdvertTag},
+                      AdvertTagCase{"TestVideo", true, VideoAdsSystem::ShowVideo, kTestAdvertTag}),
     testsupport::CaseName{});
 
 // A service that reports on a thread of its own must not touch the
