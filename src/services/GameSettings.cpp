@@ -28,7 +28,6 @@ AdMobData EmptyFor(AdMobData::Platform platform) {
 struct Values {
     std::array<AdMobData, 2> adMob{EmptyFor(AdMobData::Platform::Android), EmptyFor(AdMobData::Platform::IOS)};
     std::string gameId;
-    bool testAdverts = true;  // a file that cannot be read never turns live adverts on
     tw::ads::SimulationSettings simulation;
     std::map<std::string, std::string, std::less<>> links;
 };
@@ -129,7 +128,10 @@ KeyReader Placements(std::vector<tw::ads::Placement>& out) {
         for (size_t i = 0; i < v.size(); ++i) {
             tw::ads::Placement placement;
             std::string where = at + "[" + std::to_string(i) + "]";
-            ReadObject(v[i], where, {{"name", Text(placement.name)}, {"skippable", Switch(placement.skippable)}});
+            ReadObject(v[i], where,
+                       {{"name", Text(placement.name)},
+                        {"skippable", Switch(placement.skippable)},
+                        {"capped", Switch(placement.capped)}});
             if (placement.name.empty()) Report(where, "a placement needs a name");
             else out.push_back(std::move(placement));
         }
@@ -155,6 +157,7 @@ KeyReaders SimulationReaders(tw::ads::SimulationSettings& s) {
         {"fillRate", Between(s.fillRate, 0, 1)},
         {"failAll", Switch(s.failAll)},
         {"countdown", Between(s.countdown, 0, 600)},
+        {"interstitialCap", Between(s.interstitialCap, 0, 86400)},
         {"seed", Between(s.seed, 0, std::numeric_limits<uint32_t>::max())},
         {"videoAdsSupported", Switch(s.videoAdsSupported)},
         {"rewardType", Text(s.rewardType)},
@@ -181,18 +184,17 @@ Values Read() {
     std::string text, error;
     tw::Json file;
     if (!tw::Files::ReadContent(GameSettings::kFile, text)) {
-        Report("", "cannot be read; no advert ids or links, test adverts on");
+        Report("", "cannot be read; no advert ids or links");
         return values;
     }
     if (!tw::ParseJson(text, file, error)) {
-        Report("", error + "; no advert ids or links, test adverts on");
+        Report("", error + "; no advert ids or links");
         return values;
     }
     ReadObject(file, "",
                {{"adverts", [&](const tw::Json& v, const std::string& at) {
                      ReadObject(v, at,
-                                {{"test", Switch(values.testAdverts)},
-                                 {"AdMobDatas", AdMobEntries(values.adMob)},
+                                {{"AdMobDatas", AdMobEntries(values.adMob)},
                                  {"gameId", Text(values.gameId)}});
                  }},
                 {"simulatedAdverts", [&](const tw::Json& v, const std::string& at) {
@@ -226,8 +228,6 @@ bool GameSettings::OpenLink(std::string_view name) {
 const std::array<AdMobData, 2>& GameSettings::AdMobDatas() { return Loaded().adMob; }
 
 const std::string& GameSettings::GameId() { return Loaded().gameId; }
-
-bool GameSettings::TestAdverts() { return Loaded().testAdverts; }
 
 const tw::ads::SimulationSettings& GameSettings::SimulatedAdverts() { return Loaded().simulation; }
 
