@@ -150,16 +150,21 @@ tw::Routine GameSystem::ShowTriggerEvent(std::vector<std::string> p_TriggerEvent
                        LevelTables::EventTemplatePlaces(name, GameData::nowSeries, GameData::nowLevel));
         co_return;
     }
+    if (!OpenEventTemplate(path, p_isLoadGame)) co_return;
+    co_await tw::NextFrame{};
+}
+
+EventBase* GameSystem::OpenEventTemplate(const std::string& path, bool p_isLoadGame) {
     tw::Node* node = tw::Templates::Instantiate(path, CanvasTransform.Get());
-    if (!node) co_return;  // the template's errors are logged already
+    if (!node) return nullptr;  // the template's errors are logged already
     EventBase* event = node->GetComponent<EventBase>();
     if (!event) {
         tw::Log::Error(path + ": the event template has no EventBase component; it is not opened");
         node->Remove();
-        co_return;
+        return nullptr;
     }
     event->Init(this, p_isLoadGame);
-    co_await tw::NextFrame{};
+    return event;
 }
 
 void GameSystem::SaveTempLevelData(const std::string& p_replyData) {
