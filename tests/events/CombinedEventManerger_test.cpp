@@ -66,7 +66,8 @@ TEST_F(CombinedEventManergerTest, StepNamedByNothingIsReportedAndTheOthersRun) {
     manager.combinedEventBaseEvents.insert(manager.combinedEventBaseEvents.begin() + 1, nullptr);
     LogCapture log;
     Open(manager);
-    EXPECT_EQ(log.Count(LogLevel::Error, "CombinedEventManerger on Canvas/Steps: combinedEventBaseEvents[1] names no step"),
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "CombinedEventManerger on Canvas/Steps: combinedEventBaseEvents[1] names no step"),
               1);
     EXPECT_EQ(Hub().GetEventData("Door"), "2");
 }

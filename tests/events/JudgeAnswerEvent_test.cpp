@@ -19,7 +19,9 @@ protected:
         UntilSettled();
         UntilTyped();
     }
-    JudgeAnswerEvent& Make() { return *MakeEvent<CombinedEventManerger>("Judge").GetNode().AddComponent<JudgeAnswerEvent>(); }
+    JudgeAnswerEvent& Make() {
+        return *MakeEvent<CombinedEventManerger>("Judge").GetNode().AddComponent<JudgeAnswerEvent>();
+    }
 };
 
 struct CaseOfDoor {

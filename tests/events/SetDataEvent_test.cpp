@@ -28,7 +28,9 @@ void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 
 class SetDataEventTest : public EventFixture, public ::testing::WithParamInterface<FlagCase> {
 protected:
-    SetDataEvent& Make() { return *MakeEvent<CombinedEventManerger>("Flags").GetNode().AddComponent<SetDataEvent>(); }
+    SetDataEvent& Make() {
+        return *MakeEvent<CombinedEventManerger>("Flags").GetNode().AddComponent<SetDataEvent>();
+    }
 };
 
 TEST_P(SetDataEventTest, WritesTheVariable) {

@@ -125,7 +125,8 @@ TEST_P(BadRecordTest, IsRefusedWithWhereAndWhyAndLeavesTheFieldAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRecordTest,
     ::testing::Values(
-        BadRecordCase{"ListNotAList", "steps", R"({"name": "Door"})", R"(expected a list of objects, got {"name":"Door"})"},
+        BadRecordCase{"ListNotAList", "steps", R"({"name": "Door"})",
+                      R"(expected a list of objects, got {"name":"Door"})"},
         BadRecordCase{"ElementNotAnObject", "steps", R"([{"name": "A"}, "B"])",
                       R"([1]: expected an object of fields, got "B")"},
         BadRecordCase{"UnknownField", "steps", R"([{"name": "A", "cuont": 1}])", "[0]: cuont: unknown field"},
