@@ -44,16 +44,21 @@ wait 2
 expect Canvas/ResultPanel/ResultText/Text It's already open.
 SCRIPT
 
-# The example panel opens over the level and closes without a reply.
-out=$(try --event Templates/Game/Event/Public/Padlock --script - 2>/dev/null <<'SCRIPT'
+# The example panel opens over the level (a picture of it is taken) and
+# closes without a reply.
+out=$(try --event Templates/Game/Event/Public/Padlock --script - 2>/dev/null <<SCRIPT
 wait 0.5
 expect Canvas/Padlock/Face/Title An old padlock
+shot $data/padlock.png
 tap Canvas/Padlock/Face/CloseButton
 wait 0.6
 children Canvas
 SCRIPT
 ) || fail "the padlock:" "$out"
 printf '%s\n' "$out" | grep -qx Padlock && fail "the padlock did not close:" "$out"
+# The picture of the open panel is a whole screen: 720 x 1280 (PNG header).
+size=$(od -An -tu1 -j16 -N8 "$data/padlock.png" | tr -s ' ')
+[ "$size" = " 0 0 2 208 0 0 5 0" ] || fail "the shot is not 720 x 1280:" "$size"
 grep -q '"tempLevelData":""' "$data/record/Data/PlayerData.json" ||
     fail "closing the panel saved a reply:" "$(cat "$data/record/Data/PlayerData.json")"
 
