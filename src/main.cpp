@@ -2,11 +2,13 @@
 //
 //   triword [--headless [--script FILE|-]] [--content DIR] [--data DIR] [--font FILE]
 //           [--level S-L [--continue]] [--check]
+//           [--level S-L --event PATH [--set NAME=VALUE]... [--give CARD]...]
 //   triword --driver-help      the headless driver's commands (docs/driver.md)
 #include <iostream>
 
 #include "check/ContentCheck.h"
 #include "data/PlayerData.h"
+#include "engine/EventTrial.h"
 #include "engine/InitSystem.h"
 #include "engine/LevelEntry.h"
 #include "platform/app/app.h"
@@ -66,9 +68,11 @@ void LoadRecord() {
 int main(int argc, char** argv) {
     tw::Options options;
     GameOptions game;
+    EventTrial trial;
     std::string error;
     tw::InstallSdlPerUserFolder();
-    if (!tw::ParseOptions(argc, argv, options, error) || !ParseGameOptions(options.rest, game, error)) {
+    if (!tw::ParseOptions(argc, argv, options, error) || !ParseEventTrialOptions(options.rest, trial, error) ||
+        !ParseGameOptions(options.rest, game, error)) {
         std::cerr << "triword: " << error << "\n";
         return 2;
     }
@@ -78,9 +82,15 @@ int main(int argc, char** argv) {
     }
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
     if (game.check) return CheckContent(std::cout) ? 0 : 1;
+    if (!CheckEventTrial(trial, game.level != 0, game.continueSave, error)) {
+        std::cerr << "triword: " << error << "\n";
+        return 2;
+    }
+    SetEventTrial(trial);
 
-    // Players never see the developer log; headless runs keep it.
-    InitSystem::switchOffDeveloperLog = !options.headless;
+    // Players never see the developer log; headless runs and designers
+    // trying an event keep it.
+    InitSystem::switchOffDeveloperLog = !options.headless && !trial.Wanted();
     std::string firstScene = kStartUpSceneName;
     if (game.level != 0) {
         LoadRecord();

@@ -28,6 +28,7 @@
 #include "platform/ui/label.h"
 
 class BeginnerGuide;
+class EventBase;
 class GameTipSystem;
 class PlayerData;
 
@@ -121,6 +122,11 @@ public:
     const std::vector<EventDataClass>& GetEventDataList() const { return eventData; }
     // Routine: opens the event of outcome field 6 and ends a frame later.
     tw::Routine ShowTriggerEvent(std::vector<std::string> p_TriggerEventKey, bool p_isLoadGame);
+    // Makes the event of the template at `path` under the level's canvas
+    // and starts it (EventBase::Init). Null, reported, when the template
+    // does not load or has no EventBase; else the event, which may have
+    // removed itself already (a replay, a lock already solved).
+    EventBase* OpenEventTemplate(const std::string& path, bool p_isLoadGame);
     tw::Node* GetCanvasTransform() const { return CanvasTransform.Get(); }
     // Appends a finished reply to the level save and writes the record.
     void SaveTempLevelData(const std::string& p_replyData);

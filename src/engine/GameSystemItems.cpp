@@ -150,10 +150,15 @@ tw::Routine GameSystem::ShowTriggerEvent(std::vector<std::string> p_TriggerEvent
                        LevelTables::EventTemplatePlaces(name, GameData::nowSeries, GameData::nowLevel));
         co_return;
     }
-    auto* event = tw::Templates::InstantiateWith<EventBase>(path, CanvasTransform.Get(), "it is not opened");
-    if (!event) co_return;
-    event->Init(this, p_isLoadGame);
+    if (!OpenEventTemplate(path, p_isLoadGame)) co_return;
     co_await tw::NextFrame{};
+}
+
+EventBase* GameSystem::OpenEventTemplate(const std::string& path, bool p_isLoadGame) {
+    auto* event = tw::Templates::InstantiateWith<EventBase>(path, CanvasTransform.Get(), "it is not opened");
+    if (!event) return nullptr;
+    event->Init(this, p_isLoadGame);
+    return event;
 }
 
 void GameSystem::SaveTempLevelData(const std::string& p_replyData) {
