@@ -1,0 +1,63 @@
+#include "events/LockSteps.h"
+
+#include "engine/EventBase.h"
+#include "engine/GameSystem.h"
+#include "events/LockPanel.h"
+#include "frontend/Audio.h"
+#include "frontend/UTweener.h"
+#include "platform/core/node.h"
+#include "platform/ui/graphic.h"
+
+namespace {
+const char* const kSolvedTerm = "Lock_Solved";
+const char* const kWrongTerm = "Lock_Wrong";
+}  // namespace
+
+bool RemoveIfOpenedAlready(EventBase& lock, const std::string& completeItem) {
+    if (!lock.gameSystem->HasItem(completeItem)) return false;
+    lock.gameSystem->ChangeResultText("Game_IsOpened");
+    lock.GetNode().Remove();
+    return true;
+}
+
+std::vector<tw::Ref<UTweenScale>> ScaleTweensOf(const tw::Node& node) {
+    std::vector<tw::Ref<UTweenScale>> tweens;
+    for (UTweenScale* tween : node.GetComponents<UTweenScale>()) tweens.emplace_back(tween);
+    return tweens;
+}
+
+void RestartTween(UTweener* tween) {
+    if (!tween) return;
+    // Enabling again makes a turning tween take its way anew.
+    tween->SetEnabled(false);
+    tween->ReSetToStart();
+    tween->SetEnabled(true);
+}
+
+float DurationOf(const UTweener* tween) { return tween ? tween->Duration : 0; }
+
+UTweenScale* ScaleTweenAt(const std::vector<tw::Ref<UTweenScale>>& tweens, size_t index) {
+    return index < tweens.size() ? tweens[index].Get() : nullptr;
+}
+
+tw::Routine IE_CloseLock(tw::Node& lock, UTweener* closing) {
+    tw::Ref<tw::Node> held = &lock;
+    RestartTween(closing);
+    co_await tw::WaitSeconds{DurationOf(closing)};
+    if (held) held->Remove();
+}
+
+void ShowLockSolved(const tw::Component& lock) {
+    if (auto* panel = lock.GetNode().GetComponent<LockPanel>()) panel->ShowSolved(kSolvedTerm);
+    Audio::EffectPlay(SoundEffect::Answer_Correct, false);
+}
+
+void PaintSolved(const tw::Component& lock, tw::Graphic* part) {
+    auto* panel = lock.GetNode().GetComponent<LockPanel>();
+    if (panel && part) part->color = panel->solvedColor;
+}
+
+void ShowLockWrong(const tw::Component& lock) {
+    if (auto* panel = lock.GetNode().GetComponent<LockPanel>()) panel->ShowWrong(kWrongTerm);
+    Audio::EffectPlay(SoundEffect::Answer_Error, false);
+}

@@ -1,0 +1,47 @@
+// LockSteps: small steps that the lock panels share beyond their judging
+// bases: the locks that judge by themselves (the ball keypad, the digit
+// counters, the word wheels) open, report "already open" and close as the
+// bases do, and every lock shows a right or a wrong entry on its frame
+// (LockPanel) the same way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/UTweenScale.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+class EventBase;
+class UTweener;
+
+namespace tw {
+class Component;
+class Graphic;
+class Node;
+}  // namespace tw
+
+// The lock's card is held (hidden cards count): "Game_IsOpened" is typed and
+// the lock removed. True when that happened.
+bool RemoveIfOpenedAlready(EventBase& lock, const std::string& completeItem);
+
+// The scale tweens on the object, in their order: the first opens a panel,
+// the second closes it.
+std::vector<tw::Ref<UTweenScale>> ScaleTweensOf(const tw::Node& node);
+// Plays a tween again from its start (a tween still running starts over).
+void RestartTween(UTweener* tween);
+// The tween's duration in seconds, 0 for a missing one.
+float DurationOf(const UTweener* tween);
+// tweens[index], or null when there are fewer.
+UTweenScale* ScaleTweenAt(const std::vector<tw::Ref<UTweenScale>>& tweens, size_t index);
+// Routine (of the lock): plays the closing tween from its start, waits for
+// it and removes the lock's object.
+tw::Routine IE_CloseLock(tw::Node& lock, UTweener* closing);
+
+// A right entry: the frame's amber state and the correct sound.
+void ShowLockSolved(const tw::Component& lock);
+// Paints a part of the device in the frame's solved colour (amber).
+void PaintSolved(const tw::Component& lock, tw::Graphic* part);
+// A wrong entry: the device shakes, the feedback line turns red, and the
+// error sound plays.
+void ShowLockWrong(const tw::Component& lock);
