@@ -12,6 +12,7 @@
 #   # event: Templates/Game/Event/Public/SafeLock
 #   # reply: I_Open_Safe                   the one reply saved at the end
 #   # result: The safe door swings open.   the last line printed (English)
+#   # options: --set DeviceStatus=7        more options for triword, if any
 # In the commands, {shots} and {language} stand for the shots' folder and
 # the language; every shot must be a whole screen (720 x 1280).
 set -euo pipefail
@@ -25,6 +26,7 @@ header() { sed -n "s/^# $1: //p" "$scenario"; }
 
 [ -f "$scenario" ] || fail "no scenario $scenario"
 event=$(header event) reply=$(header reply) result=$(header result)
+read -ra options <<<"$(header options)"
 lock=${event##*/}
 
 # The lock room over the game's content, made once per work folder.
@@ -44,7 +46,7 @@ echo "{\"language\":\"$language\"}" > "$record/Data/PlayerData.json"
 script=$work/$name-$language.txt
 sed -e "s|{shots}|$shots|g" -e "s|{language}|$language|g" "$scenario" > "$script"
 out=$("$triword" --headless --content "$content" --data "$record" --level 9-3 --event "$event" \
-    --script "$script" 2>"$work/$name-$language.log") || fail "the scenario failed:" "$(tail -n 5 "$work/$name-$language.log")"
+    "${options[@]}" --script "$script" 2>"$work/$name-$language.log") || fail "the scenario failed:" "$(tail -n 5 "$work/$name-$language.log")"
 
 printf '%s\n' "$out" | grep -qx "$lock" || fail "the panel did not stay open after the wrong entry:" "$out"
 saved=$(sed -n 's/.*"tempLevelData":"\([^"]*\)".*/\1/p' "$record/Data/PlayerData.json")
