@@ -60,6 +60,7 @@ BENCHMARK_CAPTURE(BM_OpenLockPanel, CounterLock, std::string("CounterLock"))->Un
 BENCHMARK_CAPTURE(BM_OpenLockPanel, PatternLock, std::string("PatternLock"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenLockPanel, TileLock, std::string("TileLock"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenLockPanel, WordWheels, std::string("WordWheels"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLockPanel, PictureBoard, std::string("PictureBoard"))->Unit(benchmark::kMicrosecond);
 
 // A whole frame (input, update, routines, tweens, layout, draw list) of the
 // pattern lock over the hub while a finger, having drawn through six of its

@@ -68,6 +68,7 @@ void GraphicLock::OnPointer(tw::PointerEventKind kind, const tw::PointerEvent& e
 void GraphicLock::BeginDrawing(int pointer) {
     drawingPointer_ = pointer;
     Drawing = true;
+    ShowLockHint(*this);
 }
 
 int GraphicLock::PointerOf(int p_btnIndex) const {

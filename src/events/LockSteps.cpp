@@ -52,6 +52,10 @@ void ShowLockSolved(const tw::Component& lock) {
     Audio::EffectPlay(SoundEffect::Answer_Correct, false);
 }
 
+void ShowLockHint(const tw::Component& lock) {
+    if (auto* panel = lock.GetNode().GetComponent<LockPanel>()) panel->ShowFeedback(panel->feedbackTerm);
+}
+
 void PaintSolved(const tw::Component& lock, tw::Graphic* part) {
     auto* panel = lock.GetNode().GetComponent<LockPanel>();
     if (panel && part) part->color = panel->solvedColor;

@@ -40,6 +40,8 @@ tw::Routine IE_CloseLock(tw::Node& lock, UTweener* closing);
 
 // A right entry: the frame's amber state and the correct sound.
 void ShowLockSolved(const tw::Component& lock);
+// The player tries again: the feedback line is the frame's own again.
+void ShowLockHint(const tw::Component& lock);
 // Paints a part of the device in the frame's solved colour (amber).
 void PaintSolved(const tw::Component& lock, tw::Graphic* part);
 // A wrong entry: the device shakes, the feedback line turns red, and the

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "support/case_names.h"
 #include "support/lock_fixture.h"
+#include "support/play.h"
 
 using namespace tw;
 
