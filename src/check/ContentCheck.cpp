@@ -15,6 +15,7 @@
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
 #include "services/GameSettings.h"
+#include "solver/SolveReport.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ std::vector<std::string> FindContentProblems() {
         for (const std::string& p : CheckLevelTables(id.series, id.level)) problems.push_back(p);
         CheckLevelTerms(id, terms);
         CheckEventTemplates(id, problems);
+        for (const std::string& p : CheckLevelFinishable(id.series, id.level)) problems.push_back(p);
     }
     CheckScenesAndTemplates(problems, terms);
     CheckGameTerms(terms);
