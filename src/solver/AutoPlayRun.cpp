@@ -106,8 +106,13 @@ int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, s
     for (const std::string& problem : player.Problems()) out << "autoplay: " << problem << "\n";
     std::string scenes;
     for (const std::string& scene : player.Scenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
+    const bool sound = player.Problems().empty();
     out << "autoplay: seed " << options.seed << ": " << options.steps << " steps, " << player.Problems().size()
-        << (player.Problems().size() == 1 ? " problem" : " problems") << "; scenes " << scenes << "; data folder "
-        << folder.string() << "\n";
-    return player.Problems().empty() ? 0 : 1;
+        << (player.Problems().size() == 1 ? " problem" : " problems") << "; scenes " << scenes;
+    // A folder of its own is kept only to be looked at.
+    std::error_code ignored;
+    if (sound && dataFolder.empty()) std::filesystem::remove_all(folder, ignored);
+    else out << "; data folder " << folder.string();
+    out << "\n";
+    return sound ? 0 : 1;
 }

@@ -39,10 +39,10 @@ struct PanelEntry {
 
 struct EventMoves {
     // The entries worth trying on this panel, read from its template data.
-    std::function<std::vector<PanelEntry>(EventBase&)> entries;
+    std::function<std::vector<PanelEntry>(EventBase&)> entries = {};
     // Closes the panel unsolved, as its close button does; unset: the
     // panel's object is removed.
-    std::function<void(EventBase&)> leave;
+    std::function<void(EventBase&)> leave = {};
 };
 
 // Registers the moves of the class named `typeName`; a later registration

@@ -103,6 +103,8 @@ struct ReplayFaultCase {
     const char* what;
 };
 
+void PrintTo(const ReplayFaultCase& fault, std::ostream* os) { *os << fault.name; }
+
 class ReplayFaultTest : public LevelSolverTest, public ::testing::WithParamInterface<ReplayFaultCase> {};
 
 TEST_P(ReplayFaultTest, NamesTheTemplateAndWhatTheContinuedLevelLacks) {
