@@ -108,7 +108,8 @@ int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, s
     for (const std::string& scene : player.Scenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
     const bool sound = player.Problems().empty();
     out << "autoplay: seed " << options.seed << ": " << options.steps << " steps, " << player.Problems().size()
-        << (player.Problems().size() == 1 ? " problem" : " problems") << "; scenes " << scenes;
+        << (player.Problems().size() == 1 ? " problem" : " problems") << "; " << player.Replies()
+        << " replies; scenes " << scenes;
     // A folder of its own is kept only to be looked at.
     std::error_code ignored;
     if (sound && dataFolder.empty()) std::filesystem::remove_all(folder, ignored);

@@ -2,9 +2,13 @@
 
 #include <stdlib.h>
 
+#include "data/GameData.h"
+#include "data/PD.h"
 #include "data/PlayerData.h"
+#include "engine/Answer.h"
 #include "engine/GameSystem.h"
 #include "engine/InitSystem.h"
+#include "frontend/Game.h"
 #include "frontend/MainPage.h"
 #include "frontend/SettingPage.h"
 #include "platform/ads/simulation.h"
@@ -15,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
+#include "solver/LivePlay.h"
 
 namespace {
 
@@ -60,6 +65,7 @@ AutoPlayer::AutoPlayer(uint32_t seed) : seed_(seed), random_(seed) {
     PlayerData::Reset();
     savedSink_ = tw::Log::SetSink([this](tw::LogLevel level, std::string_view line) {
         if (level == tw::LogLevel::Error) stepErrors_.emplace_back(line);
+        if (line.starts_with(kReplyLogLine)) ++replies_;
     });
 }
 
@@ -93,8 +99,8 @@ std::string AutoPlayer::Step(size_t step) {
 
 std::string AutoPlayer::Act() {
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
-    if (roll < 55) return TapSomething();
-    if (roll < 65) {
+    if (roll < 62) return TapSomething();
+    if (roll < 70) {
         std::uniform_real_distribution<float> x(0, tw::Screen::kWidth), y(0, tw::Screen::kHeight);
         const tw::Vec2 at{x(random_), y(random_)};
         tw::Input::PointerMoved(0, at);
@@ -103,24 +109,29 @@ std::string AutoPlayer::Act() {
         tw::Input::PointerReleased(0, at);
         return "tap anywhere";
     }
-    if (roll < 73) return Drag();
-    if (roll < 78) {
+    if (roll < 76) return Drag();
+    if (roll < 80) {
         tw::Input::KeyPressed(tw::Key::Escape);
         Frames(1);
         tw::Input::KeyReleased(tw::Key::Escape);
         return "back key";
     }
-    if (roll < 86) {
+    if (roll < 90) {
         Frames(std::uniform_int_distribution<int>(30, 300)(random_));
         return "wait";
     }
-    if (roll < 95) return LeaveOrContinue();
+    if (roll < 94) return LeaveOrContinue();
     return ChangeLanguage();
 }
 
 std::string AutoPlayer::TapSomething() {
     std::vector<tw::Node*> targets = Tappable();
     if (targets.empty()) return "nothing to tap";
+    // In a level the player mostly plays: three taps in four go to cards.
+    std::vector<tw::Node*> cards;
+    for (tw::Node* target : targets)
+        if (target->GetComponent<Answer>()) cards.push_back(target);
+    if (!cards.empty() && std::uniform_int_distribution<int>(0, 3)(random_) > 0) targets = std::move(cards);
     tw::Node& target = *targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(random_)];
     const tw::Vec2 at = target.ScreenRect().Center();
     const std::string name = "tap " + target.Path();
@@ -145,19 +156,28 @@ std::string AutoPlayer::Drag() {
     return "drag";
 }
 
-// In a level: out through its menu button. At home with a level left
-// half-way: back into it through the main page's continue button.
+// In a level: out through its menu button. At home: back into the level
+// left half-way through the main page's continue button, else into an
+// open level as its entry on the level page leads (notice, advert, story).
 std::string AutoPlayer::LeaveOrContinue() {
     if (GameSystem* hub = FindInScene<GameSystem>(false)) {
         hub->OnBackToMenu();
         return "leave the level";
     }
     MainPage* main = FindInScene<MainPage>(false);
-    if (main && PlayerData::Create()->tempLevel > 0) {
+    if (!main) return TapSomething();
+    PlayerData& record = *PlayerData::Create();
+    if (record.tempLevel > 0) {
         main->OnContinueGame();
         return "continue the level";
     }
-    return TapSomething();
+    int open = 1;
+    while (open < record.unLockLevel_new[0] && PD::HasLevel(1, open + 1)) ++open;
+    GameData::nowSeries = 1;
+    GameData::nowLevel = std::uniform_int_distribution<int>(1, open)(random_);
+    GameData::isNewGame = true;
+    Game::LoadScene(kLevelSceneName, true);
+    return "into level 1-" + std::to_string(GameData::nowLevel);
 }
 
 std::string AutoPlayer::ChangeLanguage() {

@@ -45,6 +45,8 @@ public:
     const std::vector<std::string>& Problems() const { return problems_; }
     // Every scene the player has been in.
     const std::set<std::string>& Scenes() const { return scenes_; }
+    // Replies whose outcome ran (the hub's own log line counts them).
+    size_t Replies() const { return replies_; }
 
 private:
     std::string Act();
@@ -60,6 +62,7 @@ private:
     std::vector<std::string> problems_;
     std::vector<std::string> stepErrors_;
     std::set<std::string> scenes_;
+    size_t replies_ = 0;
     tw::Log::Sink savedSink_;
 };
 

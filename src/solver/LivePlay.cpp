@@ -22,8 +22,6 @@ namespace {
 
 // A minute of game time: a level that still moves after it never settles.
 constexpr int kMaxSettleFrames = static_cast<int>(60 / LivePlay::kStepSeconds);
-// The hub's own line at the start of every outcome.
-constexpr std::string_view kReplyLine = "回覆答案 : ";
 
 std::filesystem::path MakeDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "triword-solver-XXXXXX").string();
@@ -78,7 +76,7 @@ LivePlay::LivePlay(int series, int level)
     PlayerData::Reset();
     tw::InstallSceneLoader();
     savedSink_ = tw::Log::SetSink([this](tw::LogLevel level, std::string_view line) {
-        if (line.starts_with(kReplyLine)) replies_.emplace_back(line.substr(kReplyLine.size()));
+        if (line.starts_with(kReplyLogLine)) replies_.emplace_back(line.substr(kReplyLogLine.size()));
         if (level == tw::LogLevel::Error && std::ranges::find(errors_, line) == errors_.end())
             errors_.emplace_back(line);
     });

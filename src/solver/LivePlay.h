@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -22,6 +23,10 @@
 
 class EventBase;
 class GameSystem;
+
+// The hub's developer-log line at the start of every outcome, followed by
+// the answer key: how the solver and the seeded player see replies run.
+inline constexpr std::string_view kReplyLogLine = "回覆答案 : ";
 
 // A move of the player: a reply of three cards, an entry on the open
 // panel, or leaving the panel closed.
