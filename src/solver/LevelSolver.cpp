@@ -1,9 +1,11 @@
 #include "solver/LevelSolver.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/LevelTables.h"
+#include "platform/core/reflect.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
 #include "solver/EventMoves.h"
@@ -20,28 +22,44 @@ std::string SentAlso(const std::vector<std::string>& replies, const std::string&
     return text.empty() ? text : text + ")";
 }
 
-// Whether any class in the template's object tree reads the previous reply.
-bool NamesPreviousReplyReader(const tw::Json& json) {
-    if (json.is_object()) {
-        auto type = json.find("type");
-        if (type != json.end() && type->is_string() && ReadsPreviousReply(type->get<std::string>())) return true;
-    }
-    if (json.is_object() || json.is_array())
-        for (const tw::Json& inner : json)
-            if (NamesPreviousReplyReader(inner)) return true;
-    return false;
+// Every class named in a template's object tree; `rootOnly` keeps to the
+// root object's own components.
+void TypesIn(const tw::Json& json, bool rootOnly, std::vector<std::string>& types) {
+    if (!json.is_object()) return;
+    if (auto components = json.find("components"); components != json.end() && components->is_array())
+        for (const tw::Json& component : *components)
+            if (component.is_object() && component.contains("type") && component["type"].is_string())
+                types.push_back(component["type"].get<std::string>());
+    if (rootOnly) return;
+    if (auto children = json.find("children"); children != json.end() && children->is_array())
+        for (const tw::Json& child : *children) TypesIn(child, false, types);
+}
+
+// The classes of the template of the event a row opens (none when it does not load).
+std::vector<std::string> EventTypes(const LevelModel& model, const LevelModel::Row& row, bool rootOnly) {
+    const std::string path = LevelTables::FindEventTemplate(row.event, model.Series(), model.Level());
+    std::string text, error;
+    tw::Json json;
+    std::vector<std::string> types;
+    if (!path.empty() && tw::Files::ReadContent(path + ".json", text) && tw::ParseJson(text, json, error))
+        TypesIn(json, rootOnly, types);
+    return types;
 }
 
 bool UsesPreviousReply(const LevelModel& model) {
-    for (const LevelModel::Row& row : model.Rows()) {
-        if (row.event.empty()) continue;
-        const std::string path = LevelTables::FindEventTemplate(row.event, model.Series(), model.Level());
-        std::string text, error;
-        tw::Json json;
-        if (!path.empty() && tw::Files::ReadContent(path + ".json", text) && tw::ParseJson(text, json, error) &&
-            NamesPreviousReplyReader(json))
-            return true;
-    }
+    for (const LevelModel::Row& row : model.Rows())
+        if (!row.event.empty())
+            for (const std::string& type : EventTypes(model, row, false))
+                if (ReadsPreviousReply(type)) return true;
+    return false;
+}
+
+// Whether the event the row opens is itself an end of the level (an end
+// screen ends it whatever the level holds, so once played, it need not be
+// played again from every state).
+bool OpensAGoal(const LevelModel& model, const LevelModel::Row& row) {
+    for (const std::string& type : EventTypes(model, row, true))
+        if (const tw::TypeInfo* info = tw::types::Find(type); info && !GoalOf(*info).empty()) return true;
     return false;
 }
 
@@ -75,8 +93,16 @@ private:
             madeRows_[static_cast<size_t>(row)] = true;
             for (int card : r.slot) usedCards_[static_cast<size_t>(card)] = true;
             if (!r.sound) continue;  // the hub refuses it; the content check names it
-            if (model_.IsPlain(row)) AddNext(node, model_.AfterReply(state, row), {SolverMove::Kind::Reply, row, ""}, r.key);
-            else PlayLive(node, {SolverMove::Kind::Reply, row, ""}, r.key);
+            const SolverMove move{SolverMove::Kind::Reply, row, ""};
+            if (model_.IsPlain(row)) {
+                AddNext(node, model_.AfterReply(state, row), move, r.key);
+            } else if (auto goal = goalEvents_.find(r.event); goal != goalEvents_.end()) {
+                LevelState next = model_.AfterReply(state, row);
+                next.goal = goal->second;
+                AddNext(node, std::move(next), move, r.key);
+            } else {
+                PlayLive(node, move, r.key);
+            }
         }
     }
 
@@ -97,7 +123,12 @@ private:
         for (const std::string& closed : live_.ClosedUnplayed())
             Add(result_.notes, "the event " + closed + " stays open and offers the solver no moves; it was closed unplayed");
         const std::string own = move.kind == SolverMove::Kind::Reply ? label : "";
-        AddNext(node, live_.Read(model_), std::move(move), label + SentAlso(live_.RepliesOfLastMove(), own));
+        LevelState next = live_.Read(model_);
+        if (move.kind == SolverMove::Kind::Reply && !next.goal.empty()) {
+            const LevelModel::Row& row = model_.Rows()[static_cast<size_t>(move.row)];
+            if (OpensAGoal(model_, row)) goalEvents_.emplace(row.event, next.goal);
+        }
+        AddNext(node, std::move(next), std::move(move), label + SentAlso(live_.RepliesOfLastMove(), own));
     }
 
     bool ReachLive(int node, std::string& why) {
@@ -183,6 +214,7 @@ private:
     SolverGraph graph_;
     std::vector<bool> madeRows_, usedCards_;
     std::vector<int> goalNodes_;
+    std::map<std::string, std::string> goalEvents_;  // event name -> the goal it was played to
 };
 
 }  // namespace

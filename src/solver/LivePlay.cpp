@@ -23,10 +23,15 @@ namespace {
 // A minute of game time: a level that still moves after it never settles.
 constexpr int kMaxSettleFrames = static_cast<int>(60 / LivePlay::kStepSeconds);
 
+// The scratch record is written after every reply, each time synced to
+// disk: a folder in memory (/dev/shm), where there is one, makes that free.
 std::filesystem::path MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "triword-solver-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
+    std::error_code error;
+    for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(error)}) {
+        std::string pattern = (base / "triword-solver-XXXXXX").string();
+        if (!base.empty() && mkdtemp(pattern.data())) return pattern;
+    }
+    return {};
 }
 
 bool UnderNode(const tw::Node& node, const tw::Node* ancestor) {

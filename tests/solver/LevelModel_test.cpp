@@ -37,6 +37,12 @@ TEST(LevelModelTest, EachCardGoesOnlyWhereItsTargetsAllowAndOnceAReply) {
     EXPECT_EQ(Keys(model, model.FormableRows(model.Start())),
               (std::vector<std::string>{"I_Look_Coin", "Coin_Look_I", "I_Look_Door"}));
     EXPECT_FALSE(model.IsPlain(model.RowIndex("I_Look_Door")));
+    // A card in the hide area is held but cannot be tapped.
+    LevelState hidden = model.Start();
+    for (int& card : hidden.cards)
+        if (card == model.CardIndex("Door") * 2) card += 1;
+    EXPECT_EQ(Keys(model, model.FormableRows(hidden)), (std::vector<std::string>{"I_Look_Coin", "Coin_Look_I"}));
+    EXPECT_EQ(model.DescribeCards(hidden), "I, Look, Swap, Coin, Door (hidden)");
 }
 
 TEST(LevelModelTest, AReplyTakesItsCardsAndGivesOnlyTheFirstTime) {
