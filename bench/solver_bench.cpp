@@ -36,13 +36,16 @@ const fs::path& ManyStatesContent() {
             fs::create_directories((root / file).parent_path());
             fs::copy_file(game / file, root / file);
         }
-        std::string answers = "Key\tAction1\tAction2\tAction3\tItem1\tItem2\tItem3\tItem4\tDeleteItem1\tDeleteItem2\t"
-                              "TriggerEvent\n1\tI\tOpen\tDoor\tNull\tNull\tNull\tNull\tNull\tNull\tGameEnd\n";
-        std::string items = "Key\tInitialOwnership\tTarget\nI\tTrue\tReply_1\nLook\tTrue\tReply_2\nOpen\tTrue\tReply_2\n"
-                            "Door\tTrue\tReply_3\n";
+        std::string answers =
+            "Key\tAction1\tAction2\tAction3\tItem1\tItem2\tItem3\tItem4\tDeleteItem1\tDeleteItem2\t"
+            "TriggerEvent\n1\tI\tOpen\tDoor\tNull\tNull\tNull\tNull\tNull\tNull\tGameEnd\n";
+        std::string items =
+            "Key\tInitialOwnership\tTarget\nI\tTrue\tReply_1\nLook\tTrue\tReply_2\nOpen\tTrue\tReply_2\n"
+            "Door\tTrue\tReply_3\n";
         for (int k = 1; k <= kLooks; ++k) {
             const std::string thing = "K" + std::to_string(k), gift = "G" + std::to_string(k);
-            answers += std::to_string(k + 1) + "\tI\tLook\t" + thing + "\t" + gift + "\tNull\tNull\tNull\tNull\tNull\tNull\n";
+            answers +=
+                std::to_string(k + 1) + "\tI\tLook\t" + thing + "\t" + gift + "\tNull\tNull\tNull\tNull\tNull\tNull\n";
             items += thing + "\tTrue\tReply_3\n" + gift + "\tFalse\tReply_3\n";
         }
         WriteBenchFile(root / "Data/LevelData/Game_1_2.txt", answers);

@@ -34,7 +34,8 @@ void ReportCrash(int signal) {
     char line[128];
     const int length = snprintf(line, sizeof line, "autoplay: seed %u, step %zu: crash (signal %d)\n", runSeed.load(),
                                 runStep.load(), signal);
-    if (length > 0) [[maybe_unused]] ssize_t written = write(STDERR_FILENO, line, static_cast<size_t>(length));
+    if (length > 0) [[maybe_unused]]
+        ssize_t written = write(STDERR_FILENO, line, static_cast<size_t>(length));
     ::signal(signal, SIG_DFL);
     raise(signal);
 }
@@ -108,12 +109,14 @@ int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, s
     for (const std::string& scene : player.Scenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
     const bool sound = player.Problems().empty();
     out << "autoplay: seed " << options.seed << ": " << options.steps << " steps, " << player.Problems().size()
-        << (player.Problems().size() == 1 ? " problem" : " problems") << "; " << player.Replies()
-        << " replies; scenes " << scenes;
+        << (player.Problems().size() == 1 ? " problem" : " problems") << "; " << player.Replies() << " replies; scenes "
+        << scenes;
     // A folder of its own is kept only to be looked at.
     std::error_code ignored;
-    if (sound && dataFolder.empty()) std::filesystem::remove_all(folder, ignored);
-    else out << "; data folder " << folder.string();
+    if (sound && dataFolder.empty())
+        std::filesystem::remove_all(folder, ignored);
+    else
+        out << "; data folder " << folder.string();
     out << "\n";
     return sound ? 0 : 1;
 }

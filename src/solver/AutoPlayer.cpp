@@ -91,7 +91,8 @@ std::string AutoPlayer::Step(size_t step) {
     const std::string action = Act();
     Frames(std::uniform_int_distribution<int>(1, 40)(random_));
     scenes_.insert(tw::Scene::Name());
-    const std::string where = "seed " + std::to_string(seed_) + ", step " + std::to_string(step) + " (" + action + "): ";
+    const std::string where =
+        "seed " + std::to_string(seed_) + ", step " + std::to_string(step) + " (" + action + "): ";
     for (const std::string& error : stepErrors_) problems_.push_back(where + "error: " + error);
     CheckRecord(step, action);
     return action;

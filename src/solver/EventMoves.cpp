@@ -36,11 +36,10 @@ const typename Table::mapped_type* NearestRegistered(const Table& table, const t
 
 // The level ends of the game. The character choice of series 1 is a panel
 // shown from the hall; once the hall is open, the choice is a tap away.
-[[maybe_unused]] const bool kGameGoals = RegisterGoal("GameEnd", "end screen") &&
-                                         RegisterGoal("StoryEnd", "story ending") &&
-                                         RegisterGoal("Rating", "rating prompt") &&
-                                         RegisterGoal("Level6_LookHall", "character choice") &&
-                                         RegisterGoal("Level6_ChooseCharacter", "character choice");
+[[maybe_unused]] const bool kGameGoals =
+    RegisterGoal("GameEnd", "end screen") && RegisterGoal("StoryEnd", "story ending") &&
+    RegisterGoal("Rating", "rating prompt") && RegisterGoal("Level6_LookHall", "character choice") &&
+    RegisterGoal("Level6_ChooseCharacter", "character choice");
 
 // The combined step that answers by the previous reply.
 [[maybe_unused]] const bool kGameReaders = RegisterPreviousReplyReader("JudgePreAnswerEvent");

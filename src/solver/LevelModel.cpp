@@ -122,8 +122,7 @@ std::string LevelModel::StateKey(const LevelState& state) const {
     key += "|";
     for (const auto& [name, value] : state.variables) key += name + "=" + value + "\n";
     key += "|";
-    for (size_t r = 0; r < rows_.size(); ++r)
-        key += state.made[r] && !rows_[r].gains.empty() ? '1' : '0';
+    for (size_t r = 0; r < rows_.size(); ++r) key += state.made[r] && !rows_[r].gains.empty() ? '1' : '0';
     key += "|" + state.openEvent + "|" + state.goal;
     if (previousMatters_) key += "|" + state.previous;
     return key;
@@ -161,8 +160,9 @@ std::vector<std::string> DescribeDifferences(const LevelModel& model, const Leve
         for (const auto& [name, value] : state->variables) names.insert(name);
     for (const std::string& name : names) {
         const std::string was = VariableOf(before, name), is = VariableOf(after, name);
-        if (was != is) lines.push_back("the level variable " + name + " is " + Quoted(was) + " before and " +
-                                       Quoted(is) + " after");
+        if (was != is)
+            lines.push_back("the level variable " + name + " is " + Quoted(was) + " before and " + Quoted(is) +
+                            " after");
     }
     for (size_t row = 0; row < model.Rows().size() && row < before.made.size() && row < after.made.size(); ++row)
         if (before.made[row] != after.made[row])

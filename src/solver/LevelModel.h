@@ -38,12 +38,12 @@ struct LevelState {
 class LevelModel {
 public:
     struct Row {
-        std::string key;               // Action1_Action2_Action3
-        int slot[3] = {-1, -1, -1};    // card index of each action, -1 when no card can go there
-        std::vector<int> gains;        // card indices given the first time
-        std::vector<int> deletions;    // card indices taken
-        std::string event;             // the trigger event's name, "" for none
-        bool sound = true;             // the outcome splits into its seven fields
+        std::string key;             // Action1_Action2_Action3
+        int slot[3] = {-1, -1, -1};  // card index of each action, -1 when no card can go there
+        std::vector<int> gains;      // card indices given the first time
+        std::vector<int> deletions;  // card indices taken
+        std::string event;           // the trigger event's name, "" for none
+        bool sound = true;           // the outcome splits into its seven fields
     };
 
     // The level's rules from its answer and item tables (rows in table
@@ -83,7 +83,7 @@ private:
     int series_, level_;
     std::vector<std::string> cards_;
     std::vector<std::vector<std::string>> targets_;  // by card
-    std::vector<bool> startsHeld_;                    // by card
+    std::vector<bool> startsHeld_;                   // by card
     std::vector<Row> rows_;
     bool previousMatters_ = false;
 };

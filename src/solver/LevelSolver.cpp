@@ -66,8 +66,13 @@ bool OpensAGoal(const LevelModel& model, const LevelModel::Row& row) {
 class LevelSearch {
 public:
     LevelSearch(const LevelModel& model, LivePlay& live, const SolveOptions& options, SolveResult& result)
-        : model_(model), live_(live), options_(options), result_(result), graph_(model),
-          madeRows_(model.Rows().size(), false), usedCards_(model.Cards().size(), false) {}
+        : model_(model),
+          live_(live),
+          options_(options),
+          result_(result),
+          graph_(model),
+          madeRows_(model.Rows().size(), false),
+          usedCards_(model.Cards().size(), false) {}
 
     void Run(LevelState start) {
         graph_.Add(std::move(start), -1, {}, "", options_.maxStates);
@@ -121,7 +126,8 @@ private:
             return;
         }
         for (const std::string& closed : live_.ClosedUnplayed())
-            Add(result_.notes, "the event " + closed + " stays open and offers the solver no moves; it was closed unplayed");
+            Add(result_.notes,
+                "the event " + closed + " stays open and offers the solver no moves; it was closed unplayed");
         const std::string own = move.kind == SolverMove::Kind::Reply ? label : "";
         LevelState next = live_.Read(model_);
         if (move.kind == SolverMove::Kind::Reply && !next.goal.empty()) {
@@ -135,8 +141,10 @@ private:
         if (!live_.Replay(model_, graph_.WayTo(node), why)) return false;
         // The model's states must be the ones play reaches.
         const LevelState played = live_.Read(model_);
-        for (const std::string& difference : DescribeDifferences(model_, graph_.Nodes()[static_cast<size_t>(node)].state, played))
-            Add(result_.solverFaults, "the solver's fast path disagrees with play after " + WayText(node) + ": " + difference);
+        for (const std::string& difference :
+             DescribeDifferences(model_, graph_.Nodes()[static_cast<size_t>(node)].state, played))
+            Add(result_.solverFaults,
+                "the solver's fast path disagrees with play after " + WayText(node) + ": " + difference);
         return true;
     }
 
@@ -180,7 +188,8 @@ private:
             const std::string key = entered.move.kind == SolverMove::Kind::Reply
                                         ? model_.Rows()[static_cast<size_t>(entered.move.row)].key
                                         : entered.label;
-            result_.deadEnds.push_back({graph_.LabelsTo(static_cast<int>(node)), key, model_.DescribeCards(entered.state)});
+            result_.deadEnds.push_back(
+                {graph_.LabelsTo(static_cast<int>(node)), key, model_.DescribeCards(entered.state)});
         }
     }
 

@@ -28,36 +28,36 @@ struct SolveOptions {
 
 struct SolveResult {
     struct Goal {
-        std::string what;               // "end screen"
-        std::vector<std::string> way;   // the shortest way: replies and panel entries
+        std::string what;              // "end screen"
+        std::vector<std::string> way;  // the shortest way: replies and panel entries
     };
     struct DeadEnd {
-        std::vector<std::string> way;   // the shortest way into it
-        std::string key;                // the move that leads into it: a reply's key or a panel entry
-        std::string cards;              // what the player holds there
+        std::vector<std::string> way;  // the shortest way into it
+        std::string key;               // the move that leads into it: a reply's key or a panel entry
+        std::string cards;             // what the player holds there
     };
     struct ReplayFault {
-        std::vector<std::string> way;   // the way to the state that was left
-        std::string file, key;          // where the designer looks
-        std::string what;               // how the continued level differs
+        std::vector<std::string> way;  // the way to the state that was left
+        std::string file, key;         // where the designer looks
+        std::string what;              // how the continued level differs
     };
 
     int series = 0, level = 0;
-    std::string answerFile;     // Data/LevelData/Game_<s>_<l>.txt
-    std::string failure;        // why the level could not be played at all; "" when it was
-    bool capped = false;        // the search reached SolveOptions::maxStates
+    std::string answerFile;  // Data/LevelData/Game_<s>_<l>.txt
+    std::string failure;     // why the level could not be played at all; "" when it was
+    bool capped = false;     // the search reached SolveOptions::maxStates
     size_t maxStates = 0;
-    size_t states = 0;          // distinct states explored
-    std::vector<Goal> goals;    // one per kind of goal reached, the nearest first
+    size_t states = 0;                     // distinct states explored
+    std::vector<Goal> goals;               // one per kind of goal reached, the nearest first
     std::vector<std::string> unmadeRows;   // answer rows no reachable state makes (table order)
     std::vector<std::string> unusedCards;  // cards never part of a reachable answer (table order)
     std::vector<DeadEnd> deadEnds;         // the ways into dead ends: each first state with no goal ahead
     size_t deadEndStates = 0;              // every state with no goal ahead
     size_t replayProofs = 0;               // states left and continued
     std::vector<ReplayFault> replayFaults;
-    std::vector<std::string> notes;        // panels closed unplayed
-    std::vector<std::string> solverFaults; // the fast path disagreeing with play, a way that could not be played
-    std::vector<std::string> errors;       // error lines the game logged while it was played
+    std::vector<std::string> notes;         // panels closed unplayed
+    std::vector<std::string> solverFaults;  // the fast path disagreeing with play, a way that could not be played
+    std::vector<std::string> errors;        // error lines the game logged while it was played
 
     bool Finishable() const { return !goals.empty(); }
     // Whether the search covered every reachable state.

@@ -27,7 +27,8 @@ constexpr int kMaxSettleFrames = static_cast<int>(60 / LivePlay::kStepSeconds);
 // disk: a folder in memory (/dev/shm), where there is one, makes that free.
 std::filesystem::path MakeDataFolder() {
     std::error_code error;
-    for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(error)}) {
+    for (const std::filesystem::path& base :
+         {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(error)}) {
         std::string pattern = (base / "triword-solver-XXXXXX").string();
         if (!base.empty() && mkdtemp(pattern.data())) return pattern;
     }
@@ -196,8 +197,10 @@ bool LivePlay::Play(const LevelModel& model, const SolverMove& move, std::string
         }
         const EventMoves& moves = *FindEventMoves(panel->Type());
         if (move.kind == SolverMove::Kind::Leave) {
-            if (moves.leave) moves.leave(*panel);
-            else panel->GetNode().Remove();
+            if (moves.leave)
+                moves.leave(*panel);
+            else
+                panel->GetNode().Remove();
         } else {
             bool entered = false;
             for (PanelEntry& entry : moves.entries(*panel)) {
@@ -212,8 +215,9 @@ bool LivePlay::Play(const LevelModel& model, const SolverMove& move, std::string
             }
         }
     }
-    if (!Settle()) tw::Log::Error("level " + std::to_string(series_) + "-" + std::to_string(level_) +
-                                  ": the level still moves a minute after a move");
+    if (!Settle())
+        tw::Log::Error("level " + std::to_string(series_) + "-" + std::to_string(level_) +
+                       ": the level still moves a minute after a move");
     CloseUnplayedEvents();
     return true;
 }

@@ -33,8 +33,8 @@ inline constexpr std::string_view kReplyLogLine = "回覆答案 : ";
 struct SolverMove {
     enum class Kind { Reply, Entry, Leave };
     Kind kind = Kind::Reply;
-    int row = -1;        // Reply: the answer row formed
-    std::string entry;   // Entry: the panel entry's label
+    int row = -1;       // Reply: the answer row formed
+    std::string entry;  // Entry: the panel entry's label
 };
 
 class LivePlay {

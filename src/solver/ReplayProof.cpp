@@ -51,7 +51,8 @@ std::vector<std::string> ContinueDifferences(const LevelModel& model, const Live
 }
 
 bool PassesFailed(const SolverGraph& graph, int node, const std::set<int>& failed) {
-    for (int n = graph.Nodes()[static_cast<size_t>(node)].parent; n >= 0; n = graph.Nodes()[static_cast<size_t>(n)].parent)
+    for (int n = graph.Nodes()[static_cast<size_t>(node)].parent; n >= 0;
+         n = graph.Nodes()[static_cast<size_t>(n)].parent)
         if (failed.contains(n)) return true;
     return false;
 }
@@ -76,8 +77,10 @@ void ProveReplays(const LevelModel& model, LivePlay& live, const SolverGraph& gr
         const std::string savedLeft = live.Save();
         ++result.replayProofs;
         std::vector<std::string> lines;
-        if (!live.Continue(why)) lines.push_back("the level does not continue: " + why);
-        else lines = ContinueDifferences(model, live, left, savedLeft);
+        if (!live.Continue(why))
+            lines.push_back("the level does not continue: " + why);
+        else
+            lines = ContinueDifferences(model, live, left, savedLeft);
         if (lines.empty()) continue;
         failed.insert(node);
         for (const std::string& line : lines) fault.what += (fault.what.empty() ? "" : "; ") + line;

@@ -45,8 +45,7 @@ void PrintDeadEnds(const SolveResult& result, std::ostream& out) {
         return;
     }
     out << "dead ends: " << Plural(result.deadEndStates, "state", "states")
-        << " from which no end can be reached, entered by " << Plural(result.deadEnds.size(), "way", "ways")
-        << ":\n";
+        << " from which no end can be reached, entered by " << Plural(result.deadEnds.size(), "way", "ways") << ":\n";
     for (const SolveResult::DeadEnd& dead : result.deadEnds)
         out << "  " << Joined(dead.way) << "\n    then holds " << dead.cards << "\n";
 }
@@ -112,8 +111,11 @@ std::vector<std::string> SolveProblems(const SolveResult& result) {
         problems.push_back(fault.file + ": " + fault.key + ": continuing after " + Joined(fault.way) +
                            " does not rebuild the level: " + fault.what);
     for (const std::string& fault : result.solverFaults) problems.push_back(level + "solver: " + fault);
-    for (const std::string& error : result.errors) problems.push_back(level + "while solving, the game logged: " + error);
+    for (const std::string& error : result.errors)
+        problems.push_back(level + "while solving, the game logged: " + error);
     return problems;
 }
 
-std::vector<std::string> CheckLevelFinishable(int series, int level) { return SolveProblems(SolveLevel(series, level)); }
+std::vector<std::string> CheckLevelFinishable(int series, int level) {
+    return SolveProblems(SolveLevel(series, level));
+}

@@ -12,10 +12,10 @@
 
 struct SolverNode {
     LevelState state;
-    int parent = -1;          // -1 for the start
-    SolverMove move;          // the move from the parent
-    std::string label;        // that move as the report prints it
-    std::vector<int> next;    // states the moves lead to
+    int parent = -1;        // -1 for the start
+    SolverMove move;        // the move from the parent
+    std::string label;      // that move as the report prints it
+    std::vector<int> next;  // states the moves lead to
 };
 
 class SolverGraph {

@@ -2,6 +2,8 @@
 // home, pages, adverts, the level, its end screen). Nothing may crash, no
 // error line may show up, the record on disk must stay whole JSON after
 // every step, and the same seed must play the same game.
+#include "solver/AutoPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include "data/PlayerData.h"
 #include "platform/ads/simulation.h"
 #include "services/GameSettings.h"
-#include "solver/AutoPlayer.h"
 #include "support/game_world.h"
 
 namespace {
@@ -98,7 +99,8 @@ TEST(AutoPlayerTest, ARecordFileThatIsNotWholeJsonIsReportedWithTheStep) {
     player.Step(2);
     ASSERT_FALSE(player.Problems().empty());
     EXPECT_NE(player.Problems()[0].find("step 2 ("), std::string::npos) << player.Problems()[0];
-    EXPECT_NE(player.Problems()[0].find("the record file is not whole JSON"), std::string::npos) << player.Problems()[0];
+    EXPECT_NE(player.Problems()[0].find("the record file is not whole JSON"), std::string::npos)
+        << player.Problems()[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, RandomPlayTest,

@@ -1,11 +1,12 @@
 // Event classes offer the solver their moves by name; a class without a
 // registration of its own takes its nearest registered base's.
+#include "solver/EventMoves.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/EventBase.h"
 #include "engine/GameEnd.h"
 #include "engine/StoryEnd.h"
-#include "solver/EventMoves.h"
 
 namespace {
 

@@ -1,17 +1,18 @@
 // The replies a level's cards allow, by the slots their targets allow, and
 // the outcome of a reply worked out from the tables.
+#include "solver/LevelModel.h"
+
 #include <gtest/gtest.h>
 
 #include "data/TableText.h"
-#include "solver/LevelModel.h"
 
 namespace {
 
 const char* const kAnswers =
     "Key\tAction1\tAction2\tAction3\tItem1\tItem2\tItem3\tItem4\tDeleteItem1\tDeleteItem2\tTriggerEvent\n"
     "1\tI\tLook\tCoin\tGem\tNull\tNull\tNull\tNull\tNull\tNull\n"
-    "2\tCoin\tLook\tI\tNull\tNull\tNull\tNull\tNull\tNull\tNull\n"   // a card on either side
-    "3\tI\tSwap\tSwap\tNull\tNull\tNull\tNull\tNull\tNull\tNull\n"   // Swap fits the last slot too
+    "2\tCoin\tLook\tI\tNull\tNull\tNull\tNull\tNull\tNull\tNull\n"  // a card on either side
+    "3\tI\tSwap\tSwap\tNull\tNull\tNull\tNull\tNull\tNull\tNull\n"  // Swap fits the last slot too
     "4\tI\tLook\tGem\tNull\tNull\tNull\tNull\tGem\tCoin\tNull\n"
     "5\tI\tLook\tDoor\tNull\tNull\tNull\tNull\tNull\tNull\tGameEnd\n"
     "6\tI\tLook\tLook\tNull\tNull\tNull\tNull\tNull\tNull\tNull\n";  // Look fits only the middle
@@ -22,7 +23,8 @@ const char* const kItems =
 
 LevelModel Model() {
     std::vector<std::string> problems;
-    return LevelModel(1, 1, TableText::ParseTable("a", kAnswers, problems), TableText::ParseTable("i", kItems, problems));
+    return LevelModel(1, 1, TableText::ParseTable("a", kAnswers, problems),
+                      TableText::ParseTable("i", kItems, problems));
 }
 
 std::vector<std::string> Keys(const LevelModel& model, const std::vector<int>& rows) {

@@ -1,6 +1,8 @@
 // The level solver on small fixture levels (support/solver_fixture.h) and
 // on the game's level 1: the shortest ways it finds, the dead ends, the
 // answers and cards no way reaches, and the replay faults it proves.
+#include "solver/LevelSolver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "platform/core/frame.h"
 #include "platform/io/files.h"
 #include "platform/text/terms.h"
-#include "solver/LevelSolver.h"
 #include "solver/SolveReport.h"
 #include "support/solver_fixture.h"
 
@@ -56,8 +57,9 @@ TEST_F(LevelSolverTest, NamesTheDeadEndAndTheWayIntoIt) {
     EXPECT_EQ(result.deadEnds[0].cards, "I, Read, Burn, Use");
     EXPECT_EQ(result.deadEndStates, 1u);
     // Burning the note after reading it is harmless: the code stays.
-    EXPECT_TRUE(Mentions(SolveProblems(result),
-                         "Data/LevelData/Game_1_2.txt: I_Burn_Note: a dead end: after I_Burn_Note no end can be reached"))
+    EXPECT_TRUE(
+        Mentions(SolveProblems(result),
+                 "Data/LevelData/Game_1_2.txt: I_Burn_Note: a dead end: after I_Burn_Note no end can be reached"))
         << ::testing::PrintToString(SolveProblems(result));
 }
 
@@ -72,8 +74,7 @@ TEST_F(LevelSolverTest, NamesTheAnswerNoStateMakesAndTheCardsNoAnswerUses) {
 TEST_F(LevelSolverTest, EntersTheLockWhoseAnswerGivesTheKey) {
     const SolveResult result = Solve(4);
     ASSERT_EQ(result.goals.size(), 1u);
-    EXPECT_EQ(result.goals[0].way,
-              (Way{"I_Open_Safe", "TestLock: enter 1234 (then Safe_Opens_Now)", "I_Use_Key"}));
+    EXPECT_EQ(result.goals[0].way, (Way{"I_Open_Safe", "TestLock: enter 1234 (then Safe_Opens_Now)", "I_Use_Key"}));
     EXPECT_TRUE(SolveProblems(result).empty()) << ::testing::PrintToString(SolveProblems(result));
 }
 

@@ -2,6 +2,8 @@
 // a player taps at 60 frames a second and waits for every text. Both must
 // reach the same level after every move: the same cards, hidden cards,
 // variables, replies made and save. The tables' fast path must agree too.
+#include "solver/LivePlay.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,7 +17,6 @@
 #include "platform/core/frame.h"
 #include "platform/core/scene.h"
 #include "solver/EventMoves.h"
-#include "solver/LivePlay.h"
 #include "support/play.h"
 #include "support/solver_fixture.h"
 
@@ -61,7 +62,8 @@ protected:
                 if (entry.label == step.substr(6)) entry.enter(*panel);
         } else {
             for (const tw::Ref<Reply>& slot : hub.replysObj)
-                for (Answer* copy : slot->GetNode().GetComponentsInChildren<Answer>()) testsupport::TapOn(copy->GetNode());
+                for (Answer* copy : slot->GetNode().GetComponentsInChildren<Answer>())
+                    testsupport::TapOn(copy->GetNode());
             for (int card : model.Rows()[static_cast<size_t>(model.RowIndex(step))].slot) {
                 tw::Node* node = hub.GetAnswerGroupTransform()->FindChild(model.Cards()[static_cast<size_t>(card)]);
                 ASSERT_NE(node, nullptr) << model.Cards()[static_cast<size_t>(card)];
@@ -117,11 +119,12 @@ TEST_P(LivePlayTest, TheSolversStepsReachWhatAPlayerReaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LivePlayTest,
-    ::testing::Values(PlayCase{"ShortestWayOfLevelOne", 1, {"I_Kick_Box", "I_Use_Key", "I_Open_OpenDoor"}},
-                      PlayCase{"LongWayOfLevelOne", 1, {"I_Look_Box", "I_Look_Door", "I_Use_Crowbar", "I_Open_Lid", "I_Use_Key"}},
-                      PlayCase{"BurnTheNoteOnceRead", 2, {"I_Read_Note", "I_Burn_Note", "I_Use_Code"}},
-                      PlayCase{"TheLock", 4, {"I_Open_Safe", "enter:1234", "I_Use_Key"}},
-                      PlayCase{"ThePowerRoom", 5, {"I_Push_Button", "I_Pull_Lever", "I_Push_Button", "I_Use_Exit"}}),
+    ::testing::Values(
+        PlayCase{"ShortestWayOfLevelOne", 1, {"I_Kick_Box", "I_Use_Key", "I_Open_OpenDoor"}},
+        PlayCase{"LongWayOfLevelOne", 1, {"I_Look_Box", "I_Look_Door", "I_Use_Crowbar", "I_Open_Lid", "I_Use_Key"}},
+        PlayCase{"BurnTheNoteOnceRead", 2, {"I_Read_Note", "I_Burn_Note", "I_Use_Code"}},
+        PlayCase{"TheLock", 4, {"I_Open_Safe", "enter:1234", "I_Use_Key"}},
+        PlayCase{"ThePowerRoom", 5, {"I_Push_Button", "I_Pull_Lever", "I_Push_Button", "I_Use_Exit"}}),
     [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

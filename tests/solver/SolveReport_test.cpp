@@ -1,11 +1,12 @@
 // The solver's report reads as docs/solver.md shows it, and --check gets
 // one line per problem with the file and the key.
+#include "solver/SolveReport.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
-#include "solver/SolveReport.h"
 #include "support/solver_fixture.h"
 
 namespace {

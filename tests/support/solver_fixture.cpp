@@ -49,8 +49,10 @@ void TestSetVariable::M_Init(bool) {
 }
 
 void TestJudge::M_Init(bool) {
-    if (gameSystem->GetEventData(variable) == value) gameSystem->ReplyTheAnswer(replyAnswer);
-    else gameSystem->ChangeResultText(otherwiseText);
+    if (gameSystem->GetEventData(variable) == value)
+        gameSystem->ReplyTheAnswer(replyAnswer);
+    else
+        gameSystem->ChangeResultText(otherwiseText);
     GetNode().Remove();
 }
 
@@ -58,28 +60,33 @@ namespace {
 
 // The lock offers the entries that open it, as a lock of the game does.
 [[maybe_unused]] const bool kTestLockMoves = RegisterEventMoves(
-    "TestLock", {.entries =
-                     [](EventBase& event) {
-                         std::vector<PanelEntry> entries;
-                         for (const std::string& answer : static_cast<TestLock&>(event).answers)
-                             entries.push_back(
-                                 {answer, [answer](EventBase& lock) { static_cast<TestLock&>(lock).Enter(answer); }});
-                         return entries;
-                     },
-                 .leave = [](EventBase& event) { static_cast<TestLock&>(event).Close(); }});
+    "TestLock",
+    {.entries =
+         [](EventBase& event) {
+             std::vector<PanelEntry> entries;
+             for (const std::string& answer : static_cast<TestLock&>(event).answers)
+                 entries.push_back({answer, [answer](EventBase& lock) { static_cast<TestLock&>(lock).Enter(answer); }});
+             return entries;
+         },
+     .leave = [](EventBase& event) { static_cast<TestLock&>(event).Close(); }});
 
 // The game's files the fixture levels play on.
 const char* const kSolverGameFiles[] = {
-    "Scenes/GameScene.json",       "Templates/Audio.json",          "Templates/Game/Answer.json",
-    "Templates/Game/GameTipItem.json", "Templates/Game/Event/Public/GameEnd.json",
-    "Templates/PopMessage/PopMessageCanvas.json", "Data/GameData/GameData.txt", "Localization/System.tsv",
+    "Scenes/GameScene.json",
+    "Templates/Audio.json",
+    "Templates/Game/Answer.json",
+    "Templates/Game/GameTipItem.json",
+    "Templates/Game/Event/Public/GameEnd.json",
+    "Templates/PopMessage/PopMessageCanvas.json",
+    "Data/GameData/GameData.txt",
+    "Localization/System.tsv",
     "Localization/Flow.tsv",
 };
 
 }  // namespace
 
-SolverContent::SolverContent() : folder_(testsupport::MakeTempDir("triword-solver-content")),
-                                 savedContent_(tw::Files::ContentFolder()) {
+SolverContent::SolverContent()
+    : folder_(testsupport::MakeTempDir("triword-solver-content")), savedContent_(tw::Files::ContentFolder()) {
     fs::copy(fs::path(TRIWORD_TEST_DIR) / "fixtures/solver/content", folder_, fs::copy_options::recursive);
     for (const char* file : kSolverGameFiles) {
         fs::create_directories((folder_ / file).parent_path());
