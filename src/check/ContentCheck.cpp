@@ -18,6 +18,7 @@
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
 #include "services/GameSettings.h"
+#include "solver/SolveReport.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ std::vector<std::string> FindContentProblems() {
         for (const std::string& p : CheckLevelTables(id.series, id.level)) problems.push_back(p);
         CheckLevelTerms(id, terms);
         CheckEventTemplates(id, problems);
+        for (const std::string& p : CheckLevelFinishable(id.series, id.level)) problems.push_back(p);
     }
     CheckScenesAndTemplates(problems, terms);
     for (const std::string& p : CheckEvents()) problems.push_back(p);
