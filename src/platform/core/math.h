@@ -76,6 +76,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The rectangle both cover; zero wide or high when they do not meet.
+Rect Intersect(Rect a, Rect b);
+// Whether they share some area (rectangles that only touch do not).
+bool Overlap(Rect a, Rect b);
+// The upright rectangle around `r` once `m` has mapped it.
+Rect MappedBounds(const Affine& m, Rect r);
+
 // One key of an animation curve: at `time` the curve has `value`, leaving
 // with `outSlope` and arriving with `inSlope`.
 struct Keyframe {

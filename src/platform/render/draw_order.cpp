@@ -21,25 +21,6 @@ struct Layer {
     size_t sequence;
 };
 
-Rect Intersect(Rect a, Rect b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-Rect Bounds(const Affine& m, Rect l) {
-    Vec2 c[4] = {m.Apply({l.x, l.y}), m.Apply({l.x + l.width, l.y}), m.Apply({l.x, l.y + l.height}),
-                 m.Apply({l.x + l.width, l.y + l.height})};
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (Vec2 p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 class Walker {
 public:
     explicit Walker(const Visitor& fn) : fn_(fn) { layers_.clear(); }
@@ -86,7 +67,7 @@ private:
                     s.blocksRaycasts = (g->ignoreParentGroups || s.blocksRaycasts) && g->blocksRaycasts;
                     s.interactable = (g->ignoreParentGroups || s.interactable) && g->interactable;
                 } else if (c->Roles() & RoleClip) {
-                    Rect mine = Bounds(s.world, s.local);
+                    Rect mine = MappedBounds(s.world, s.local);
                     s.clip = s.clipped ? Intersect(s.clip, mine) : mine;
                     s.clipped = true;
                 }

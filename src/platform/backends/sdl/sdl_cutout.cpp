@@ -16,12 +16,6 @@ constexpr int kCircleSegments = 64;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Vec2 kNoTexture[4] = {};
 
-Rect Intersect(Rect a, Rect b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
 // Where the ray from `from` along `d` runs inside `r`: the distances at
 // which it enters and leaves, and the point where it leaves, put exactly on
 // the side it crosses (so that pieces beside that side meet it without a
