@@ -54,13 +54,18 @@ triword_install() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" </dev/null
 }
 
-# Configures build/; Ninja is chosen when the folder is new (an existing
-# build keeps its generator and its cached options).
-triword_configure() {
-  local generator=()
-  [[ -f "$TRIWORD_BUILD/CMakeCache.txt" ]] || generator=(-G Ninja)
-  cmake -S "$TRIWORD_ROOT" -B "$TRIWORD_BUILD" "${generator[@]}" "$@"
+# Configures the build folder $1 with the CMake options that follow; Ninja
+# is chosen when the folder is new (an existing build keeps its generator
+# and its cached options).
+triword_configure_folder() {
+  local build=$1 generator=()
+  shift
+  [[ -f "$build/CMakeCache.txt" ]] || generator=(-G Ninja)
+  cmake -S "$TRIWORD_ROOT" -B "$build" "${generator[@]}" "$@"
 }
+
+# Configures build/.
+triword_configure() { triword_configure_folder "$TRIWORD_BUILD" "$@"; }
 
 triword_setup() {
   triword_install_packages
