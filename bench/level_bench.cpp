@@ -5,7 +5,9 @@
 // K<k+1> and takes card K<k-1>. Level 1-1 has 1,000 such answers; levels 1-2
 // and 1-3 have 1,000 and 5,000, and open events as a real level does: every
 // tenth answer opens Glance (dropped in a replay), every hundredth Mark
-// (run in a replay as well).
+// (run in a replay as well). Levels 1-4 to 1-6 have no answers and 10, 19
+// and 100 cards in hand from the start, for a whole frame (drawing
+// included) of a level at rest.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -13,12 +15,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "engine/GameSystem.h"
 #include "engine/LevelEntry.h"
+#include "platform/backends/headless/offscreen_display.h"
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -26,6 +30,8 @@
 #include "platform/core/scene.h"
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
+#include "platform/render/display.h"
+#include "platform/render/draw_list.h"
 #include "platform/text/terms.h"
 #include "support/temp_dir.h"
 
@@ -42,8 +48,16 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string Card(int k) { return "K" + std::to_string(k); }
-std::string AnswerKey(int k) { return "I_Use_K" + std::to_string(k); }
+// Appended, not prefixed: GCC 12 at -O3 takes `"K" + std::to_string(k)`
+// for an overlapping copy (a false -Wrestrict).
+std::string Card(int k) { return std::string("K").append(std::to_string(k)); }
+std::string AnswerKey(int k) { return std::string("I_Use_").append(Card(k)); }
+
+// The first of the card levels, and their card counts. With the two words
+// in hand, 19 cards are what the screen shows of 100: seven rows, the last
+// cut by the screen's edge.
+constexpr int kFirstCardLevel = 4;
+constexpr int kCardLevels[] = {10, 19, 100};
 
 // The event answer k opens on levels with events, or "Null".
 std::string EventOf(int k, bool events) {
@@ -73,6 +87,18 @@ void WriteChainLevel(const fs::path& root, int level, int answers, bool events) 
     WriteFile(root / ("Localization/Bench_" + name + ".tsv"), terms);
 }
 
+// A level without answers and `cards` cards in hand from its start.
+void WriteCardLevel(const fs::path& root, int level, int cards, std::string& terms) {
+    const std::string id = "1_" + std::to_string(level);
+    std::string items = "Key\tInitialOwnership\tTarget\nI\tTrue\tReply_1\nUse\tTrue\tReply_2\n";
+    for (int k = 0; k < cards; ++k) items += Card(k) + "\tTrue\tReply_3\n";
+    WriteFile(root / ("Data/LevelData/Item_" + id + ".txt"), items);
+    WriteFile(root / ("Data/LevelData/Game_" + id + ".txt"),
+              "Key\tAction1\tAction2\tAction3\tItem1\tItem2\tItem3\tItem4\tDeleteItem1\tDeleteItem2\tTriggerEvent\n");
+    WriteFile(root / ("Data/LevelData/Tip_" + id + ".txt"), "Key\tName\n1\tK0\n");
+    terms += id + "_Title\tBench\tBench\tBench\n" + id + "_StartText\tGo\tGo\tGo\n";
+}
+
 // The bench levels' content folder.
 fs::path MakeBenchContent() {
     const fs::path root = testsupport::MakeTempDir("triword-level-bench");
@@ -85,6 +111,9 @@ fs::path MakeBenchContent() {
     WriteChainLevel(root, 1, kAnswers, false);
     WriteChainLevel(root, 2, 1000, true);
     WriteChainLevel(root, 3, kMostAnswers, true);
+    std::string cardTerms = "Key\tEnglish\tTraditionalChinese\tSimplifiedChinese\n";
+    for (int level = kFirstCardLevel; int cards : kCardLevels) WriteCardLevel(root, level++, cards, cardTerms);
+    WriteFile(root / "Localization/Bench_CardLevels.tsv", cardTerms);
     // Card labels are shared by the levels.
     std::string labels = "Key\tEnglish\tTraditionalChinese\tSimplifiedChinese\nI\tI\tI\tI\nUse\tUse\tUse\tUse\n";
     for (int k = 0; k <= kMostAnswers; ++k) labels += Card(k) + "\t" + Card(k) + "\t" + Card(k) + "\t" + Card(k) + "\n";
@@ -109,7 +138,7 @@ const fs::path& BenchContent() {
 // The save of the first `replies` answers of a chain level.
 std::string ChainSave(int replies) {
     std::string save;
-    for (int k = 0; k < replies; ++k) save += "," + AnswerKey(k);
+    for (int k = 0; k < replies; ++k) save.append(",").append(AnswerKey(k));
     return save;
 }
 
@@ -239,6 +268,36 @@ BENCHMARK(BM_LevelFirstFrame)
     ->Args({1000, 1000})
     ->Args({kMostAnswers, 0})
     ->Args({kMostAnswers, kMostAnswers})
+    ->Unit(benchmark::kMillisecond);
+
+
+// A frame of a level at rest with its cards on the table, drawn the way a
+// window draws it (SDL's software renderer, 720 x 1280). The cards that do
+// not fit lie below the screen's edge.
+void BM_LevelFrameWithCards(benchmark::State& state) {
+    LevelBench bench;
+    std::string error;
+    std::unique_ptr<OffscreenDisplay> display = OffscreenDisplay::Create(error);
+    if (!display || !display->OpenFont("", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Display::Install(display.get());
+    const auto* card = std::find(std::begin(kCardLevels), std::end(kCardLevels), state.range(0));
+    LoadLevel("", kFirstCardLevel + static_cast<int>(card - std::begin(kCardLevels)));
+    for (int frames = 0; !Hub().IsLevelReady() && frames < 600; ++frames) Frame::Run(1 / 60.f);
+    for (int frames = 0; frames < 60; ++frames) Frame::Run(1 / 60.f);  // the cards have come in
+    const int cards = static_cast<int>(Node::FindInScene("Canvas/AnswerGroup")->ChildCount());
+    if (cards != state.range(0) + 2) state.SkipWithError("the level does not hold its cards");
+    for (auto _ : state) Frame::Run(1 / 60.f);
+    state.counters["commands"] = static_cast<double>(Frame::LastDrawList().commands.size());
+    Display::Install(nullptr);
+}
+BENCHMARK(BM_LevelFrameWithCards)
+    ->ArgName("cards")
+    ->Arg(kCardLevels[0])
+    ->Arg(kCardLevels[1])
+    ->Arg(kCardLevels[2])
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

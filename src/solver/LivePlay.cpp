@@ -113,7 +113,7 @@ bool LivePlay::Settle() {
             hub->resultText->textTypewriterEffect->IsChanging())
             hub->OnFinishResultText();
         tw::Frame::Run(kStepSeconds);
-        if (!tw::Frame::Busy()) return true;
+        if (tw::Frame::NextWakeIn() == tw::Frame::kNever) return true;
     }
     return false;
 }

@@ -45,7 +45,7 @@ protected:
     static void PlayUntilStill() {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             tw::Frame::Run(1 / 60.f);
-            if (!tw::Frame::Busy()) return;
+            if (tw::Frame::NextWakeIn() == tw::Frame::kNever) return;
         }
         ADD_FAILURE() << "the level still moves after a minute";
     }

@@ -16,7 +16,7 @@ namespace tw {
 
 namespace {
 fs::path generatedFolder = TRIWORD_SOUND_DIR;
-constexpr const char* kExtensions[] = {".wav", ".ogg"};
+constexpr const char* kExtensions[] = {".ogg", ".wav"};
 }  // namespace
 
 void SoundFiles::SetGeneratedFolder(fs::path folder) { generatedFolder = std::move(folder); }
