@@ -222,7 +222,8 @@ DataTable ParseDefines(std::string_view file, std::string_view text, std::vector
     return defines;
 }
 
-DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems) {
+DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems,
+                     std::vector<size_t>* rowLinesOut) {
     ProblemList report(file, problems);
     std::vector<std::string_view> lines = Lines(text);
     size_t header = HeaderIndex(lines);
@@ -254,6 +255,8 @@ DataTable ParseTable(std::string_view file, std::string_view text, std::vector<s
         table.Add(std::move(key), MakeRow(emptyRow, columns, cells));
         rowLines.push_back(i);
     }
+    if (rowLinesOut)
+        for (size_t line : rowLines) rowLinesOut->push_back(line + 1);
     return table;
 }
 

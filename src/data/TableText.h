@@ -46,7 +46,9 @@ DataTable ParseDefines(std::string_view file, std::string_view text, std::vector
 // cells are dropped); a row key that appears twice (the first row is kept;
 // both lines are named); a data line with fewer cells than the header (the
 // missing cells read ""); a data line whose first cell is empty (skipped).
-DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems);
+// `rowLines`, when given, gets the line (from 1) of each row, in row order.
+DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems,
+                     std::vector<size_t>* rowLines = nullptr);
 
 // Both of the above: every problem of a table file, for a content checker.
 std::vector<std::string> Check(std::string_view file, std::string_view text);
