@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
+#include "platform/io/system.h"
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
 #include "services/GameSettings.h"
@@ -161,14 +162,22 @@ void CheckGameTerms(TermCheck& terms) {
 }
 
 // The settings file's problems, and every outside link the game opens
-// that has no address there.
+// that has no address there, or one that opening would refuse.
 void CheckSettings(std::vector<std::string>& problems) {
+    std::vector<std::string> refused;
     tw::LogCapture capture;
     GameSettings::Reload();
-    for (const char* link : GameSettings::kLinkNames) GameSettings::Link(link);
+    for (const char* link : GameSettings::kLinkNames) {
+        const std::string address = GameSettings::Link(link);
+        if (!address.empty() && !tw::System::CanOpen(address))
+            refused.push_back(std::string(GameSettings::kFile) + ": links." + link +
+                              ": the game refuses to open it: only http, https and mailto addresses without "
+                              "spaces, control or invisible characters are opened");
+    }
     GameSettings::Reload();  // the game reads it afresh when it needs it
     for (const tw::LogLine& line : capture.Lines())
         if (line.level == tw::LogLevel::Error) problems.push_back(line.text);
+    problems.insert(problems.end(), refused.begin(), refused.end());
 }
 
 // The term tables' own problems, as loading them logs them.
