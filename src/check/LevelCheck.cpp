@@ -46,8 +46,8 @@ std::string DuplicateRows(const LevelTables::AnswerTable::Duplicate& duplicate, 
     std::map<std::string, size_t> lineOf;
     size_t index = 0;
     for (const auto& [rowKey, row] : answers) lineOf[rowKey] = answerLines[index++];
-    return "lines " + std::to_string(lineOf[duplicate.firstRow]) + " and " + std::to_string(lineOf[duplicate.laterRow]) +
-           " (" + rows + ")";
+    return "lines " + std::to_string(lineOf[duplicate.firstRow]) + " and " +
+           std::to_string(lineOf[duplicate.laterRow]) + " (" + rows + ")";
 }
 
 void CheckAnswers(Problems& problems, int series, int level, const DataTable& answers, const DataTable* items,

@@ -53,11 +53,21 @@ DataTable ParseTable(std::string_view file, std::string_view text, std::vector<s
 // Both of the above: every problem of a table file, for a content checker.
 std::vector<std::string> Check(std::string_view file, std::string_view text);
 
+// What keeps `table` from reading back the same (ParseTable) from Write's
+// text, one line each naming the row or column; empty when nothing does.
+// With rows: the first row's column names must be letters and digits only,
+// each once and not all empty (else the header line is blank); every row
+// must have those columns in that order, its key as its first cell (not
+// empty), no white space in a cell and no "[define]" in its line; every
+// define row must hold "[define]" (else its line reads as the header). A
+// table without rows always can be written.
+std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table);
+
 // The bytes of a table file: a UTF-8 byte-order mark; the cell values of
 // each define row joined by tabs, each followed by "\n"; when `table` has
 // rows, the column names of its first row joined by tabs and "\n", then
 // each row's values joined by tabs, "\n" between rows and none after the
-// last.
+// last. A define row reads back under the header's column names.
 std::string Write(const DataTable& defines, const DataTable& table);
 
 }  // namespace TableText
