@@ -1,0 +1,51 @@
+// Content tables (TableText): any text reads without a crash, and a table
+// read from it and written again reads back the same.
+#include <string>
+#include <vector>
+
+#include "data/TableText.h"
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr const char* kFile = "Data/LevelData/Fuzz.txt";
+
+// What WriteProblems may say of a table read from a file: the format
+// cannot hold it (a header without a usable column name, a define line
+// whose marker stood in a dropped cell, a row whose cleaned cells spell the
+// marker). Anything else means reading left a row it could not have read.
+bool IsLimitOfTheFormat(const std::string& problem) {
+    return problem.starts_with("no usable column name") || problem.starts_with("define line ") ||
+           problem.ends_with("its line would read back as a define line");
+}
+
+std::vector<std::string> ValuesOf(const DataTable& defines) {
+    std::vector<std::string> values;
+    for (const auto& [number, row] : defines) {
+        values.push_back("|");
+        for (const auto& [name, value] : row) values.push_back(value);
+    }
+    return values;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    const std::string_view text = fuzz::Text(data, size);
+    std::vector<std::string> problems;
+    const DataTable defines = TableText::ParseDefines(kFile, text, problems);
+    const DataTable table = TableText::ParseTable(kFile, text, problems);
+
+    const std::vector<std::string> unwritable = TableText::WriteProblems(defines, table);
+    for (const std::string& problem : unwritable)
+        if (!IsLimitOfTheFormat(problem)) fuzz::Fail(problem.c_str());
+    if (!unwritable.empty()) return 0;
+
+    const std::string written = TableText::Write(defines, table);
+    std::vector<std::string> again;
+    if (TableText::ParseTable(kFile, written, again) != table) fuzz::Fail("the written table reads back otherwise");
+    // Define rows read back under the written header's column names.
+    if (ValuesOf(TableText::ParseDefines(kFile, written, again)) != ValuesOf(defines))
+        fuzz::Fail("the written define lines read back otherwise");
+    return 0;
+}
