@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::string written = TableText::Write(defines, table);
     std::vector<std::string> again;
     if (TableText::ParseTable(kFile, written, again) != table) fuzz::Fail("the written table reads back otherwise");
-    // Define rows read back under the written header's column names.
-    if (ValuesOf(TableText::ParseDefines(kFile, written, again)) != ValuesOf(defines))
+    // Define rows read back under the written header's column names; a
+    // table without rows has no header, and its define lines no cells.
+    if (!table.empty() && ValuesOf(TableText::ParseDefines(kFile, written, again)) != ValuesOf(defines))
         fuzz::Fail("the written define lines read back otherwise");
     return 0;
 }

@@ -60,7 +60,8 @@ std::vector<std::string> Check(std::string_view file, std::string_view text);
 // must have those columns in that order, its key as its first cell (not
 // empty), no white space in a cell and no "[define]" in its line; every
 // define row must hold "[define]" (else its line reads as the header). A
-// table without rows always can be written.
+// table without rows always can be written: the define lines alone, which
+// read back without their cells, for no header names them.
 std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table);
 
 // The bytes of a table file: a UTF-8 byte-order mark; the cell values of
