@@ -12,20 +12,29 @@ constexpr const char* kFile = "Data/LevelData/Fuzz.txt";
 
 // What WriteProblems may say of a table read from a file: the format
 // cannot hold it (a header without a usable column name, a define line
-// whose marker stood in a dropped cell, a row whose cleaned cells spell the
-// marker). Anything else means reading left a row it could not have read.
+// whose marker stood in a dropped cell or that a dropped column moved, a
+// row whose cleaned cells spell the marker). Anything else means
+// reading left a row it could not have read.
 bool IsLimitOfTheFormat(const std::string& problem) {
     return problem.starts_with("no usable column name") || problem.starts_with("define line ") ||
            problem.ends_with("its line would read back as a define line");
 }
 
-std::vector<std::string> ValuesOf(const DataTable& defines) {
-    std::vector<std::string> values;
+// Column names as reading cleans them: letters and digits only.
+std::string CleanedName(const std::string& name) {
+    std::string cleaned;
+    for (char c : name)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) cleaned += c;
+    return cleaned;
+}
+
+DataTable Cleaned(const DataTable& defines) {
+    DataTable cleaned;
     for (const auto& [number, row] : defines) {
-        values.push_back("|");
-        for (const auto& [name, value] : row) values.push_back(value);
+        DataRow& out = cleaned[number];
+        for (const auto& [name, value] : row) out[CleanedName(name)] = value;
     }
-    return values;
+    return cleaned;
 }
 
 }  // namespace
@@ -44,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::string written = TableText::Write(defines, table);
     std::vector<std::string> again;
     if (TableText::ParseTable(kFile, written, again) != table) fuzz::Fail("the written table reads back otherwise");
-    // Define rows read back under the written header's column names; a
-    // table without rows has no header, and its define lines no cells.
-    if (!table.empty() && ValuesOf(TableText::ParseDefines(kFile, written, again)) != ValuesOf(defines))
+    // Define lines read back under the cleaned column names; a table
+    // without rows has no header, and its define lines no cells.
+    if (!table.empty() && TableText::ParseDefines(kFile, written, again) != Cleaned(defines))
         fuzz::Fail("the written define lines read back otherwise");
     return 0;
 }

@@ -206,7 +206,7 @@ DataRow MakeRow(const DataRow& emptyRow, const std::vector<Column>& columns,
 
 // One line of a table file: the row's values (or its column names, for
 // the header) joined by tabs.
-std::string JoinedLine(const DataRow& row, bool names = false) {
+std::string JoinedTableLine(const DataRow& row, bool names = false) {
     std::string line;
     bool first = true;
     for (const auto& [name, value] : row) {
@@ -219,7 +219,7 @@ std::string JoinedLine(const DataRow& row, bool names = false) {
 
 // Column names that read back as written: letters and digits only, each
 // once, not all empty (the header line would be blank).
-void CheckColumnNames(const DataRow& header, std::vector<std::string>& problems) {
+void CheckColumnNamesWritable(const DataRow& header, std::vector<std::string>& problems) {
     bool usable = false;
     std::vector<std::string_view> seen;
     for (const auto& [name, value] : header) {
@@ -237,18 +237,27 @@ void CheckColumnNames(const DataRow& header, std::vector<std::string>& problems)
             "no usable column name: the header line would be blank and the table would read back without rows");
 }
 
-bool SameColumns(const DataRow& row, const DataRow& header) {
+bool SameColumnsAs(const DataRow& row, const DataRow& header) {
     return std::equal(row.begin(), row.end(), header.begin(), header.end(),
                       [](const auto& a, const auto& b) { return a.first == b.first; });
+}
+
+// A define row is named by the raw header cells it was read under: each
+// must clean to the column at its place, or its cells would move to other
+// columns when read under the written header.
+bool LinesUpWithHeader(const DataRow& defineRow, const DataRow& header) {
+    return defineRow.size() <= header.size() &&
+           std::equal(defineRow.begin(), defineRow.end(), header.begin(),
+                      [](const auto& a, const auto& b) { return CleanColumnName(a.first) == b.first; });
 }
 
 // A row reads back as written: the first row's columns, its key as its
 // first cell, no white space (reading removes it) and no define marker
 // (its line would read as a define line).
-void CheckRow(const std::string& key, const DataRow& row, const DataRow& header,
+void CheckRowWritable(const std::string& key, const DataRow& row, const DataRow& header,
               std::vector<std::string>& problems) {
     const std::string where = "row " + Quoted(key);
-    if (!SameColumns(row, header)) {
+    if (!SameColumnsAs(row, header)) {
         problems.push_back(where + " has other columns than the first row");
         return;
     }
@@ -258,7 +267,7 @@ void CheckRow(const std::string& key, const DataRow& row, const DataRow& header,
         if (RemoveWhiteSpace(value) != value)
             problems.push_back(where + ", column " + Quoted(name) +
                                ": the cell holds white space, which reading removes");
-    if (IsDefineLine(JoinedLine(row)))
+    if (IsDefineLine(JoinedTableLine(row)))
         problems.push_back(where + " holds \"[define]\"; its line would read back as a define line");
 }
 
@@ -342,24 +351,28 @@ std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable
     std::vector<std::string> problems;
     if (table.empty()) return problems;
     const DataRow& first = table.begin()->second;
-    CheckColumnNames(first, problems);
-    for (const auto& [number, row] : defines)
-        if (!IsDefineLine(JoinedLine(row)))
+    CheckColumnNamesWritable(first, problems);
+    for (const auto& [number, row] : defines) {
+        if (!IsDefineLine(JoinedTableLine(row)))
             problems.push_back("define line " + Quoted(number) +
                                " does not hold \"[define]\"; it would read back as the header");
-    for (const auto& [key, row] : table) CheckRow(key, row, first, problems);
+        if (!LinesUpWithHeader(row, first))
+            problems.push_back("define line " + Quoted(number) +
+                               " does not line up with the header's columns; its cells would read back under others");
+    }
+    for (const auto& [key, row] : table) CheckRowWritable(key, row, first, problems);
     return problems;
 }
 
 std::string Write(const DataTable& defines, const DataTable& table) {
     std::string out(kByteOrderMark);
-    for (const auto& [number, row] : defines) out += JoinedLine(row) + '\n';
+    for (const auto& [number, row] : defines) out += JoinedTableLine(row) + '\n';
     if (table.empty()) return out;
-    out += JoinedLine(table.begin()->second, true) + '\n';
+    out += JoinedTableLine(table.begin()->second, true) + '\n';
     bool firstRow = true;
     for (const auto& [key, row] : table) {
         if (!firstRow) out += '\n';
-        out += JoinedLine(row);
+        out += JoinedTableLine(row);
         firstRow = false;
     }
     return out;

@@ -59,7 +59,10 @@ std::vector<std::string> Check(std::string_view file, std::string_view text);
 // each once and not all empty (else the header line is blank); every row
 // must have those columns in that order, its key as its first cell (not
 // empty), no white space in a cell and no "[define]" in its line; every
-// define row must hold "[define]" (else its line reads as the header). A
+// define row must hold "[define]" (else its line reads as the header) and
+// line up with the header: its names must clean to the first columns, in
+// order (a define line read under a header with a column that reading
+// dropped in the middle does not). A
 // table without rows always can be written: the define lines alone, which
 // read back without their cells, for no header names them.
 std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table);
@@ -68,7 +71,7 @@ std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable
 // each define row joined by tabs, each followed by "\n"; when `table` has
 // rows, the column names of its first row joined by tabs and "\n", then
 // each row's values joined by tabs, "\n" between rows and none after the
-// last. A define row reads back under the header's column names.
+// last. Define rows read back under the cleaned column names.
 std::string Write(const DataTable& defines, const DataTable& table);
 
 }  // namespace TableText

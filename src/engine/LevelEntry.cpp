@@ -13,7 +13,7 @@ bool ParsePositive(std::string_view text, int& out) {
     return error == std::errc() && end == text.data() + text.size() && out >= 1;
 }
 
-std::string LevelName(int series, int level) { return std::to_string(series) + "-" + std::to_string(level); }
+std::string DashedLevelName(int series, int level) { return std::to_string(series) + "-" + std::to_string(level); }
 }  // namespace
 
 bool ParseLevelOption(std::string_view text, int& series, int& level) {
@@ -29,9 +29,9 @@ bool ParseLevelOption(std::string_view text, int& series, int& level) {
 std::string WhyNotContinuable(int series, int level) {
     const PlayerData& record = *PlayerData::Create();
     if (record.tempSeries == series && record.tempLevel == level) return "";
-    const std::string what = "level " + LevelName(series, level) + " cannot be continued: ";
+    const std::string what = "level " + DashedLevelName(series, level) + " cannot be continued: ";
     if (record.tempLevel == -1) return what + "the record holds no level save";
-    return what + "the record holds the save of level " + LevelName(record.tempSeries, record.tempLevel);
+    return what + "the record holds the save of level " + DashedLevelName(record.tempSeries, record.tempLevel);
 }
 
 bool SetCurrentLevel(int series, int level, bool continueSave) {

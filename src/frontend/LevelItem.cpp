@@ -57,7 +57,7 @@ void LevelItem::ShowTranslation() { PopMessage::ConfirmMessage("", tw::Terms::Ge
 namespace {
 
 // Into the level scene through the advert rules of the scene flow.
-void StartLevel(int series, int level, bool newGame) {
+void StartLevelFromItem(int series, int level, bool newGame) {
     GameData::isNewGame = newGame;
     GameData::nowSeries = series;
     GameData::nowLevel = level;
@@ -76,8 +76,8 @@ bool LevelItem::HoldsSaveOfThisLevel() const {
 void LevelItem::AskStartOverOrContinue() {
     const int series = series_, level = levelNumber;
     PopMessage::YesNoMessage(
-        "", tw::Terms::Get("Home_LevelStartOver"), [series, level] { StartLevel(series, level, true); },
-        [series, level] { StartLevel(series, level, false); });
+        "", tw::Terms::Get("Home_LevelStartOver"), [series, level] { StartLevelFromItem(series, level, true); },
+        [series, level] { StartLevelFromItem(series, level, false); });
 }
 
 void LevelItem::OnBtnClick() {
@@ -96,5 +96,5 @@ void LevelItem::OnBtnClick() {
     if (HoldsSaveOfThisLevel())
         AskStartOverOrContinue();
     else
-        StartLevel(series_, levelNumber, true);
+        StartLevelFromItem(series_, levelNumber, true);
 }

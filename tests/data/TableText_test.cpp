@@ -33,6 +33,16 @@ std::vector<std::string> RowKeysOf(const DataTable& table) {
     return keys;
 }
 
+// The cells of the define rows in order, a "|" before each row.
+std::vector<std::string> ValuesOf(const DataTable& defines) {
+    std::vector<std::string> values;
+    for (const auto& [number, row] : defines) {
+        values.push_back("|");
+        for (const auto& [name, value] : row) values.push_back(value);
+    }
+    return values;
+}
+
 std::vector<std::string> Columns(const DataRow& row) {
     std::vector<std::string> names;
     for (const auto& [name, value] : row) names.push_back(name);
@@ -224,13 +234,21 @@ TEST(TableTextTest, WriteProblemsNameWhatWouldNotReadBackTheSame) {
          {"row \"1\" holds \"[define]\"; its line would read back as a define line"}},
         {"a define row without its marker", unmarked, table({{"1", row({{"Key", "1"}})}}),
          {"define line \"0\" does not hold \"[define]\"; it would read back as the header"}},
+        {"a define row under a column that reading dropped", Defines("[define]\tb\tc\td\nKey\tNa me\tName\tTarget\n"),
+         table({{"1", row({{"Key", "1"}, {"Name", "Box"}, {"Target", "Reply_3"}})}}),
+         {"define line \"0\" does not line up with the header's columns; its cells would read back under others"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TableText::WriteProblems(c.defines, c.table), c.problems);
+        const std::string written = TableText::Write(c.defines, c.table);
         std::vector<std::string> ignored;
-        DataTable readBack = TableText::ParseTable(kFile, TableText::Write(c.defines, c.table), ignored);
-        EXPECT_EQ(readBack == c.table, c.problems.empty()) << "the problems are real ones";
+        // Without rows there is no header, and define lines read back without cells.
+        const bool same = TableText::ParseTable(kFile, written, ignored) == c.table &&
+                          (c.table.empty() || ValuesOf(TableText::ParseDefines(kFile, written, ignored)) ==
+                                                  ValuesOf(c.defines));
+        EXPECT_EQ(same, c.problems.empty())
+            << "the problems are real ones";
     }
 }
 

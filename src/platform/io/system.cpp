@@ -35,7 +35,7 @@ bool HasAllowedScheme(std::string_view url) {
 // isolates, zero-width characters, the byte-order mark, the soft hyphen,
 // fillers, variation selectors and tags. Bytes that are not UTF-8 decode as
 // U+FFFD and are refused with them.
-bool IsRefused(char32_t cp) {
+bool IsRefusedInAddress(char32_t cp) {
     if (cp <= 0x20 || (cp >= 0x7F && cp <= 0xA0)) return true;
     if (cp < 0x80) return false;
     const struct {
@@ -52,7 +52,7 @@ bool IsRefused(char32_t cp) {
 
 bool HoldsRefusedCharacter(std::string_view url) {
     for (size_t pos = 0; pos < url.size();)
-        if (IsRefused(DecodeUtf8(url, pos))) return true;
+        if (IsRefusedInAddress(DecodeUtf8(url, pos))) return true;
     return false;
 }
 
@@ -63,7 +63,7 @@ std::string Printable(std::string_view url) {
     for (size_t pos = 0; pos < url.size();) {
         const size_t start = pos;
         const char32_t cp = DecodeUtf8(url, pos);
-        if (!IsRefused(cp)) {
+        if (!IsRefusedInAddress(cp)) {
             shown.append(url.substr(start, pos - start));
             continue;
         }
