@@ -349,17 +349,17 @@ std::vector<std::string> Check(std::string_view file, std::string_view text) {
 
 std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table) {
     std::vector<std::string> problems;
+    for (const auto& [number, row] : defines)
+        if (!IsDefineLine(JoinedTableLine(row)))
+            problems.push_back("define line " + Quoted(number) +
+                               " does not hold \"[define]\"; it would read back as the header or a row");
     if (table.empty()) return problems;
     const DataRow& first = table.begin()->second;
     CheckColumnNamesWritable(first, problems);
-    for (const auto& [number, row] : defines) {
-        if (!IsDefineLine(JoinedTableLine(row)))
-            problems.push_back("define line " + Quoted(number) +
-                               " does not hold \"[define]\"; it would read back as the header");
+    for (const auto& [number, row] : defines)
         if (!LinesUpWithHeader(row, first))
             problems.push_back("define line " + Quoted(number) +
                                " does not line up with the header's columns; its cells would read back under others");
-    }
     for (const auto& [key, row] : table) CheckRowWritable(key, row, first, problems);
     return problems;
 }

@@ -55,16 +55,16 @@ std::vector<std::string> Check(std::string_view file, std::string_view text);
 
 // What keeps `table` from reading back the same (ParseTable) from Write's
 // text, one line each naming the row or column; empty when nothing does.
-// With rows: the first row's column names must be letters and digits only,
-// each once and not all empty (else the header line is blank); every row
-// must have those columns in that order, its key as its first cell (not
-// empty), no white space in a cell and no "[define]" in its line; every
-// define row must hold "[define]" (else its line reads as the header) and
-// line up with the header: its names must clean to the first columns, in
-// order (a define line read under a header with a column that reading
-// dropped in the middle does not). A
-// table without rows always can be written: the define lines alone, which
-// read back without their cells, for no header names them.
+// Every define row must hold "[define]" (else its line reads as the header
+// or as a row). With rows, also: the first row's column names must be
+// letters and digits only, each once and not all empty (else the header
+// line is blank); every row must have those columns in that order, its key
+// as its first cell (not empty), no white space in a cell and no
+// "[define]" in its line; every define row must line up with the header,
+// its names cleaning to the first columns in order (one read under a
+// header with a column that reading dropped in the middle does not). A
+// table without rows is written as its define lines alone, which read back
+// without their cells, for no header names them.
 std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table);
 
 // The bytes of a table file: a UTF-8 byte-order mark; the cell values of

@@ -211,6 +211,8 @@ TEST(TableTextTest, WriteProblemsNameWhatWouldNotReadBackTheSame) {
     marked["0"] = row({{"Key", "[define]"}});
     DataTable unmarked;
     unmarked["0"] = row({{"Key", "note"}});
+    DataTable twoUnmarked = unmarked;  // without rows, the second would read back as a row
+    twoUnmarked["1"] = row({{"Key", "more"}});
     struct Case {
         const char* what;
         DataTable defines, table;
@@ -218,7 +220,10 @@ TEST(TableTextTest, WriteProblemsNameWhatWouldNotReadBackTheSame) {
     };
     const Case cases[] = {
         {"sound", marked, table({{"1", row({{"Key", "1"}, {"Name", "Door"}})}}), {}},
-        {"no rows", unmarked, DataTable(), {}},
+        {"no rows", marked, DataTable(), {}},
+        {"no rows, define rows without their marker", twoUnmarked, DataTable(),
+         {"define line \"0\" does not hold \"[define]\"; it would read back as the header or a row",
+          "define line \"1\" does not hold \"[define]\"; it would read back as the header or a row"}},
         {"no usable column name", {}, table({{"1", row({{"", "1"}})}}),
          {"no usable column name: the header line would be blank and the table would read back without rows"}},
         {"a column name that reading cleans", {}, table({{"1", row({{"Key", "1"}, {"Item_1", "Box"}})}}),
@@ -233,7 +238,7 @@ TEST(TableTextTest, WriteProblemsNameWhatWouldNotReadBackTheSame) {
         {"a define marker in a row", {}, table({{"1", row({{"Key", "1"}, {"Name", "[Define]"}})}}),
          {"row \"1\" holds \"[define]\"; its line would read back as a define line"}},
         {"a define row without its marker", unmarked, table({{"1", row({{"Key", "1"}})}}),
-         {"define line \"0\" does not hold \"[define]\"; it would read back as the header"}},
+         {"define line \"0\" does not hold \"[define]\"; it would read back as the header or a row"}},
         {"a define row under a column that reading dropped", Defines("[define]\tb\tc\td\nKey\tNa me\tName\tTarget\n"),
          table({{"1", row({{"Key", "1"}, {"Name", "Box"}, {"Target", "Reply_3"}})}}),
          {"define line \"0\" does not line up with the header's columns; its cells would read back under others"}},
