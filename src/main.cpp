@@ -67,7 +67,7 @@ bool GoStraightToLevel(const GameOptions& game) {
     if (game.continueSave) {
         const std::string why = WhyNotContinuable(game.series, game.level);
         if (!why.empty()) {
-            std::cerr << "triword: --continue: " << why << "; the record is left as it is\n";
+            std::cerr << "triword: --continue: " << why << "\n";
             return false;
         }
     }

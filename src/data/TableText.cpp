@@ -255,7 +255,7 @@ bool LinesUpWithHeader(const DataRow& defineRow, const DataRow& header) {
 // first cell, no white space (reading removes it) and no define marker
 // (its line would read as a define line).
 void CheckRowWritable(const std::string& key, const DataRow& row, const DataRow& header,
-              std::vector<std::string>& problems) {
+                      std::vector<std::string>& problems) {
     const std::string where = "row " + Quoted(key);
     if (!SameColumnsAs(row, header)) {
         problems.push_back(where + " has other columns than the first row");
@@ -358,8 +358,8 @@ std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable
     CheckColumnNamesWritable(first, problems);
     for (const auto& [number, row] : defines)
         if (!LinesUpWithHeader(row, first))
-            problems.push_back("define line " + Quoted(number) +
-                               " does not line up with the header's columns; its cells would read back under others");
+            problems.push_back("define line " + Quoted(number) + " does not line up with the header's columns; " +
+                               "its cells would read back under others");
     for (const auto& [key, row] : table) CheckRowWritable(key, row, first, problems);
     return problems;
 }
