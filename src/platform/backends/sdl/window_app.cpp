@@ -14,6 +14,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
+#include "platform/io/save_writer.h"
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 
@@ -150,6 +151,14 @@ private:
     bool systemPointerHidden_ = false;
 };
 
+// The system may stop the game for good after these two, so the saves must
+// be on disk before the callback returns: SDL calls it as the event is
+// pushed, perhaps on the system's own thread, not when the loop gets to it.
+int WaitForSavesWhenLeaving(void*, SDL_Event* e) {
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) SaveWriter::WaitUntilWritten();
+    return 1;
+}
+
 }  // namespace
 
 int RunWindow(const Options& options, const std::string& firstScene) {
@@ -158,6 +167,7 @@ int RunWindow(const Options& options, const std::string& firstScene) {
     InstallSdlOpener();
     SdlAudio audio;  // closes after the loop, before the window; silent without a device
     if (!Scene::LoadNow(firstScene)) return 2;
+    SDL_AddEventWatch(WaitForSavesWhenLeaving, nullptr);
     Uint64 last = SDL_GetPerformanceCounter();
     for (bool running = true; running;) {
         SDL_Event e;
@@ -170,6 +180,7 @@ int RunWindow(const Options& options, const std::string& firstScene) {
         last = now;
         Frame::Run(std::min(dt, 0.1f));
     }
+    SDL_DelEventWatch(WaitForSavesWhenLeaving, nullptr);
     Frame::Reset();
     return 0;
 }
