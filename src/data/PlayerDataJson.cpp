@@ -47,23 +47,36 @@ std::string WithBrokenBytesAs(std::string_view text, std::string_view standIn, b
     return out;
 }
 
+// What reading a record found, shared by the readers of its object and of
+// its mails.
+struct Findings {
+    std::vector<std::string> unreadable;  // the members that could not be read, and why
+    bool brokenTextNamed = false;         // one of them is a text that is not UTF-8
+};
+
 // Reads the members of one JSON object into fields. A missing member leaves
 // its field alone; a member that cannot be read leaves it too and is
-// described in `unreadable`. `twin` is the same object read with another
+// described in the findings. `twin` is the same object read with another
 // stand-in for bytes that are not UTF-8 (null when there were none): a text
 // that differs there held such bytes.
 class MemberReader {
 public:
-    MemberReader(const Json& object, const Json* twin, std::string prefix, std::vector<std::string>& unreadable)
-        : object_(object), twin_(twin), prefix_(std::move(prefix)), unreadable_(unreadable) {}
+    MemberReader(const Json& object, const Json* twin, std::string prefix, Findings& findings)
+        : object_(object), twin_(twin), prefix_(std::move(prefix)), findings_(findings) {}
 
     bool Text(const char* name, std::string& field) {
         const Json* value = Member(name);
         if (!value) return true;
-        if (value->is_null()) field.clear();  // a null text is the empty text
-        else if (!value->is_string()) return Wrong(name, "is not a text");
-        else if (HeldBrokenBytes(name, *value)) return Wrong(name, "holds bytes that are not UTF-8");
-        else field = value->get<std::string>();
+        if (value->is_null()) {
+            field.clear();  // a null text is the empty text
+            return true;
+        }
+        if (!value->is_string()) return Wrong(name, "is not a text");
+        if (HeldBrokenBytes(name, *value)) {
+            findings_.brokenTextNamed = true;
+            return Wrong(name, "holds bytes that are not UTF-8");
+        }
+        field = value->get<std::string>();
         return true;
     }
 
@@ -100,7 +113,7 @@ public:
             Wrong(name, "is not an array of mails");
             return;
         }
-        const Json* twinList = twin_ ? TwinMember(name) : nullptr;
+        const Json* twinList = TwinMember(name);
         std::deque<MailData> mails;
         for (size_t i = 0; i < value->size(); ++i) {
             const Json* twinMail = twinList && twinList->is_array() && i < twinList->size() ? &(*twinList)[i] : nullptr;
@@ -111,18 +124,14 @@ public:
     }
 
 private:
-    const Json* Member(const char* name) const {
-        auto it = object_.find(name);
-        return it == object_.end() ? nullptr : &*it;
+    static const Json* Find(const Json& object, const char* name) {
+        auto it = object.find(name);
+        return it == object.end() ? nullptr : &*it;
     }
-
-    const Json* TwinMember(const char* name) const {
-        auto it = twin_->find(name);
-        return it == twin_->end() ? nullptr : &*it;
-    }
+    const Json* Member(const char* name) const { return Find(object_, name); }
+    const Json* TwinMember(const char* name) const { return twin_ ? Find(*twin_, name) : nullptr; }
 
     bool HeldBrokenBytes(const char* name, const Json& value) const {
-        if (!twin_) return false;
         const Json* other = TwinMember(name);
         return other && *other != value;
     }
@@ -130,7 +139,7 @@ private:
     static std::string Indexed(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
 
     bool Wrong(const std::string& name, const std::string& what) {
-        unreadable_.push_back("\"" + prefix_ + name + "\" " + what);
+        findings_.unreadable.push_back("\"" + prefix_ + name + "\" " + what);
         return false;
     }
 
@@ -148,7 +157,7 @@ private:
     // cannot be read. Its other members take their defaults.
     bool ReadMail(const Json& value, const Json* twin, const std::string& name, MailData& mail) {
         if (!value.is_object()) return Wrong(name, "is not a mail object, so it is left out");
-        MemberReader reader(value, twin && twin->is_object() ? twin : nullptr, prefix_ + name + ".", unreadable_);
+        MemberReader reader(value, twin && twin->is_object() ? twin : nullptr, prefix_ + name + ".", findings_);
         if (!reader.Text("m_key", mail.m_key)) return LeftOut();
         reader.Bool("m_isOpen", mail.m_isOpen);
         reader.Text("m_receivedTime", mail.m_receivedTime);
@@ -164,14 +173,14 @@ private:
     }
 
     bool LeftOut() {
-        unreadable_.back() += ", so the mail is left out";
+        findings_.unreadable.back() += ", so the mail is left out";
         return false;
     }
 
     const Json& object_;
     const Json* twin_;
     std::string prefix_;
-    std::vector<std::string>& unreadable_;
+    Findings& findings_;
 };
 
 // Brings an array from a record of a game with fewer series up to
@@ -226,9 +235,9 @@ bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& p
     // are read as another character.
     bool again = false;
     if (broken && !tw::ParseJson(WithBrokenBytesAs(text, "\x7F", again), twin, error)) twin = nullptr;
-    std::vector<std::string> ignored;
+    Findings findings;
     PlayerData record;
-    MemberReader reader(json, twin.is_object() ? &twin : nullptr, "", unreadable ? *unreadable : ignored);
+    MemberReader reader(json, twin.is_object() ? &twin : nullptr, "", findings);
     reader.Text("language", record.language);
     reader.Bool("music", record.music);
     reader.Bool("soundEffect", record.soundEffect);
@@ -243,8 +252,12 @@ bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& p
     reader.Bool("isShowBeginnerGuide", record.isShowBeginnerGuide);
     reader.Bool("isOldDataToNew", record.isOldDataToNew);
     reader.Mails("mails", record.mails);
+    if (broken && !findings.brokenTextNamed)
+        findings.unreadable.push_back("bytes that are not UTF-8 stand in a member's name or in a member the game "
+                                      "does not know, which is left out");
     Lengthen(record.unLockLevel_new, 1);
     Lengthen(record.completeStory, 0);
     out = std::move(record);
+    if (unreadable) *unreadable = std::move(findings.unreadable);
     return true;
 }

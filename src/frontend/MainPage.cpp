@@ -72,8 +72,9 @@ const char* ReadErrorTerm(std::error_code why) {
 
 void MainPage::TellIfProgressIsNotSaved() {
     if (!PlayerData::TellReadErrorOnce()) return;
+    std::string why = tw::Terms::Get(ReadErrorTerm(PlayerData::ReadError()));
     PopMessage::ConfirmMessage(tw::Terms::Get("System_RecordUnsavedTitle"),
-                               tw::Terms::Format("System_RecordUnsaved", {tw::Terms::Get(ReadErrorTerm(PlayerData::ReadError()))}));
+                               tw::Terms::Format("System_RecordUnsaved", {why}));
 }
 
 void MainPage::OnOpen() {

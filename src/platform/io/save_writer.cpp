@@ -36,8 +36,8 @@ struct DueReport {
     FileWrite write;
 };
 
-using Count = unsigned long;
-static_assert(std::atomic<Count>::is_always_lock_free, "the signal handler reads the counts");
+using SaveCount = unsigned long;
+static_assert(std::atomic<SaveCount>::is_always_lock_free, "the signal handler reads the counts");
 
 struct WriterState {
     std::mutex mutex;
@@ -50,30 +50,30 @@ struct WriterState {
     // Changed under the mutex, read without it by the signal handler:
     // everything handed over is settled (written, or skipped for newer
     // bytes) when the two are equal.
-    std::atomic<Count> handed{0}, settled{0};
+    std::atomic<SaveCount> handed{0}, settled{0};
 };
 
 // Never destroyed: a writer thread that outlived the longest wait still
 // uses it while the process exits.
-WriterState& State() {
+WriterState& Writer() {
     static WriterState& state = *new WriterState;
     return state;
 }
 
-std::atomic<bool> running{false};
+std::atomic<bool> writerRunning{false};
 thread_local bool onWriterThread = false;
 std::terminate_handler previousTerminate = nullptr;
 
 void RunDueReports() {
     std::vector<DueReport> due;
     {
-        std::lock_guard lock(State().mutex);
-        due.swap(State().due);
+        std::lock_guard lock(Writer().mutex);
+        due.swap(Writer().due);
     }
     for (DueReport& entry : due) entry.report(entry.write);
 }
 
-FileWrite WriteOut(const HandedBytes& handed) {
+FileWrite WriteHandedBytes(const HandedBytes& handed) {
     try {
         return Files::ReplaceDataFile(handed.file, handed.bytes);
     } catch (const std::exception& e) {
@@ -83,7 +83,7 @@ FileWrite WriteOut(const HandedBytes& handed) {
 
 void WriteInTurn() {
     onWriterThread = true;
-    WriterState& s = State();
+    WriterState& s = Writer();
     std::unique_lock lock(s.mutex);
     for (;;) {
         s.wake.wait(lock, [&] { return s.stopping || !s.queue.empty(); });
@@ -91,7 +91,7 @@ void WriteInTurn() {
         HandedBytes next = std::move(s.queue.front());
         s.queue.pop_front();
         lock.unlock();
-        FileWrite write = WriteOut(next);
+        FileWrite write = WriteHandedBytes(next);
         lock.lock();
         if (next.report) {
             s.due.push_back({std::move(next.report), std::move(write)});
@@ -106,7 +106,7 @@ void WriteInTurn() {
 // For signal handlers and std::terminate: the code they interrupted may
 // hold any lock, so this only reads atomics and sleeps.
 void WaitWithoutLocks() {
-    WriterState& s = State();
+    WriterState& s = Writer();
     timespec start{}, now{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     while (s.settled.load() != s.handed.load()) {
@@ -157,9 +157,9 @@ void WaitOnEveryExit() {
 }  // namespace
 
 void SaveWriter::Start() {
-    WriterState& s = State();
+    WriterState& s = Writer();
     // A thread stuck past the longest wait may still be writing: no second one.
-    if (running || s.stopping) return;
+    if (writerRunning || s.stopping) return;
     // The thread never takes the termination signals: their handler waits
     // for it.
     sigset_t blocked, previous;
@@ -168,20 +168,20 @@ void SaveWriter::Start() {
     pthread_sigmask(SIG_BLOCK, &blocked, &previous);
     s.thread = std::thread(WriteInTurn);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    running = true;
+    writerRunning = true;
     WaitOnEveryExit();
 }
 
 void SaveWriter::Stop() {
-    if (!running) return;
-    WriterState& s = State();
+    if (!writerRunning) return;
+    WriterState& s = Writer();
     bool written = WaitUntilWritten();
     {
         std::lock_guard lock(s.mutex);
         s.stopping = true;
     }
     s.wake.notify_one();
-    running = false;
+    writerRunning = false;
     if (!written) {
         s.thread.detach();
         return;
@@ -191,17 +191,17 @@ void SaveWriter::Stop() {
     s.stopping = false;
 }
 
-bool SaveWriter::Running() { return running; }
+bool SaveWriter::Running() { return writerRunning; }
 
 bool SaveWriter::Write(std::string_view path, std::string bytes, Report report) {
     auto file = Files::DataFile(path);
     if (!file) return false;
-    if (!running) {
+    if (!writerRunning) {
         FileWrite write = Files::ReplaceDataFile(*file, bytes);
         if (report) report(write);
         return true;
     }
-    WriterState& s = State();
+    WriterState& s = Writer();
     {
         std::lock_guard lock(s.mutex);
         ++s.handed;
@@ -220,7 +220,7 @@ bool SaveWriter::Write(std::string_view path, std::string bytes, Report report) 
 }
 
 bool SaveWriter::WaitUntilWritten(std::chrono::milliseconds bound) {
-    WriterState& s = State();
+    WriterState& s = Writer();
     bool written;
     {
         std::unique_lock lock(s.mutex);
