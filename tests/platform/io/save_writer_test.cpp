@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -129,6 +134,59 @@ TEST_F(SaveWriterTest, AFailedWriteIsReportedAndARefusedPathIsNotTaken) {
     EXPECT_EQ(log.Count(LogLevel::Error, "refused"), 1);
     EXPECT_TRUE(SaveWriter::WaitUntilWritten());
     EXPECT_EQ(reported_.size(), 1u);
+}
+
+// Every way out of the process that it can see waits for the newest bytes:
+// the disk is held when the game leaves, and lets go a moment later.
+struct ExitCase {
+    const char* name;
+    void (*leave)();
+    std::function<bool(int)> status;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveWriterExitTest : public SaveWriterTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(SaveWriterExitTest, WaitsForTheNewestBytesFirst) {
+    const ExitCase& c = GetParam();
+    EXPECT_EXIT(
+        {
+            SaveWriter::Start();
+            // Never destroyed: exit would open it on the way out.
+            static testsupport::FsyncGate& slowDisk = *new testsupport::FsyncGate;
+            SaveWriter::Write("record.json", "older", nullptr);
+            slowDisk.WaitUntilHeld();
+            SaveWriter::Write("record.json", "newest", nullptr);
+            std::thread([] {
+                std::this_thread::sleep_for(100ms);
+                slowDisk.Open();
+            }).detach();
+            c.leave();
+        },
+        c.status, "");
+    EXPECT_EQ(ReadFile(data_ / "record.json"), "newest");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, SaveWriterExitTest,
+    testing::Values(ExitCase{"Exit", [] { std::exit(0); }, testing::ExitedWithCode(0)},
+                    ExitCase{"Terminate", [] { std::terminate(); }, testing::KilledBySignal(SIGABRT)},
+                    ExitCase{"Sigterm", [] { std::raise(SIGTERM); }, testing::KilledBySignal(SIGTERM)},
+                    ExitCase{"Sigint", [] { std::raise(SIGINT); }, testing::KilledBySignal(SIGINT)}),
+    [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveWriterTest, ASignalWaitsNoLongerThanTheBound) {
+    EXPECT_EXIT(
+        {
+            SaveWriter::Start();
+            static testsupport::FsyncGate& stuckDisk = *new testsupport::FsyncGate;
+            SaveWriter::Write("record.json", "new", nullptr);
+            stuckDisk.WaitUntilHeld();
+            std::raise(SIGTERM);
+        },
+        testing::KilledBySignal(SIGTERM), "the newest saves are still not on disk after 2 s");
+    EXPECT_FALSE(fs::exists(data_ / "record.json"));
 }
 
 }  // namespace
