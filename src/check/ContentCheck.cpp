@@ -29,6 +29,9 @@ const char* const kGameTerms[] = {
     "BeginnerGuide_1",     "BeginnerGuide_2", "BeginnerGuide_3",    "BeginnerGuide_4",     "System_InTranslation",
     "System_NotAds",       "Home_Making",     "Home_Version",       "Game_Continued",
     "Home_LevelStartOver",
+    // The message box of a record that cannot be saved this run.
+    "System_RecordUnsavedTitle", "System_RecordUnsaved", "System_RecordNoPermission", "System_RecordNotAFile",
+    "System_RecordReadFailed",
     // The house advert's texts that change with each showing.
     "Ads_Tag",             "Ads_TestTag",     "Ads_HouseText_1",    "Ads_HouseText_2",     "Ads_HouseText_3",
     "Ads_CloseIn",         "Ads_EndsIn",      "Ads_RewardIn",       "Ads_RewardEarned",
