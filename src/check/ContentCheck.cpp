@@ -4,7 +4,10 @@
 #include <set>
 
 #include "check/DataTerms.h"
+#include "check/EventCheck.h"
 #include "check/LevelCheck.h"
+#include "check/LevelFiles.h"
+#include "check/TermCheck.h"
 #include "data/GlobalData.h"
 #include "data/TableText.h"
 #include "engine/LevelTables.h"
@@ -12,79 +15,26 @@
 #include "platform/core/log.h"
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
+#include "platform/io/system.h"
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
 #include "services/GameSettings.h"
+#include "solver/SolveReport.h"
 
 namespace {
-
-const char* const kLanguages[] = {"English", "TraditionalChinese", "SimplifiedChinese"};
 
 // Terms the game's code asks for by their fixed keys.
 const char* const kGameTerms[] = {
     "Game_CantDo",         "Game_IsOpened",   "Game_StartGameText", "Game_GameTipWarring", "GameCheckStartGuide",
     "BeginnerGuide_1",     "BeginnerGuide_2", "BeginnerGuide_3",    "BeginnerGuide_4",     "System_InTranslation",
     "System_NotAds",       "Home_Making",     "Home_Version",       "Game_Continued",
+    "Home_LevelStartOver",
+    // The message box of a record that cannot be saved this run.
+    "System_RecordUnsavedTitle", "System_RecordUnsaved", "System_RecordNoPermission", "System_RecordNotAFile",
+    "System_RecordReadFailed",
     // The house advert's texts that change with each showing.
     "Ads_Tag",             "Ads_TestTag",     "Ads_HouseText_1",    "Ads_HouseText_2",     "Ads_HouseText_3",
     "Ads_CloseIn",         "Ads_EndsIn",      "Ads_RewardIn",       "Ads_RewardEarned",
-};
-
-struct LevelId {
-    int series, level;
-    bool operator<(const LevelId& o) const { return series != o.series ? series < o.series : level < o.level; }
-};
-
-// Reads "<s>_<l>" of an answer table's file name.
-bool ParseLevelOfFile(const std::string& file, LevelId& id) {
-    const std::string prefix = "Data/LevelData/Game_", ending = ".txt";
-    if (file.size() <= prefix.size() + ending.size() || file.rfind(prefix, 0) != 0 || !file.ends_with(ending))
-        return false;
-    std::string numbers = file.substr(prefix.size(), file.size() - prefix.size() - ending.size());
-    size_t dash = numbers.find('_');
-    auto digits = [](const std::string& t) {
-        return !t.empty() && t.size() < 6 && t.find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (dash == std::string::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)))
-        return false;
-    id = {std::stoi(numbers.substr(0, dash)), std::stoi(numbers.substr(dash + 1))};
-    return true;
-}
-
-// Every level that has an answer table: Data/LevelData/Game_<s>_<l>.txt.
-std::set<LevelId> FindLevels() {
-    std::set<LevelId> levels;
-    LevelId id;
-    for (const std::string& file : tw::Files::ListContent("Data/LevelData", ".txt"))
-        if (ParseLevelOfFile(file, id)) levels.insert(id);
-    return levels;
-}
-
-// The table as the game reads it; missing when the file cannot be read
-// (CheckLevelTables reports that).
-bool ReadTable(const std::string& name, DataTable& out) {
-    std::string text;
-    if (!tw::Files::ReadContent(LevelTables::TableFile(name), text)) return false;
-    std::vector<std::string> ignored;  // reported by CheckLevelTables
-    out = TableText::ParseTable(LevelTables::TableFile(name), text, ignored);
-    return true;
-}
-
-class TermCheck {
-public:
-    explicit TermCheck(std::vector<std::string>& problems) : problems_(problems) {}
-    // A term `key` that `file` needs, for the reason `why`.
-    void Need(const std::string& file, const std::string& key, const std::string& why) {
-        if (!checked_.insert(key).second) return;
-        std::string missing;
-        for (const char* language : kLanguages)
-            if (!tw::Terms::HasIn(key, language)) missing += missing.empty() ? language : std::string(", ") + language;
-        if (!missing.empty()) problems_.push_back(file + ": " + key + ": no term (" + why + ") in " + missing);
-    }
-
-private:
-    std::vector<std::string>& problems_;
-    std::set<std::string> checked_;
 };
 
 void CheckLevelTerms(LevelId id, TermCheck& terms) {
@@ -97,16 +47,16 @@ void CheckLevelTerms(LevelId id, TermCheck& terms) {
     terms.Need(answerFile, prefix + "StartText", "the level's start text");
 
     DataTable answers, items, tips;
-    if (ReadTable(answerName, answers)) {
+    if (ReadLevelTable(answerName, answers)) {
         LevelTables::AnswerTable table = LevelTables::BuildAnswerTable(answers, answerName);
         for (const auto& [key, outcome] : table.outcomes) {
             terms.Need(answerFile, prefix + key + "_ResultText1", "the answer's first text");
             terms.Need(answerFile, prefix + key + "_ResultText2", "the answer's repeat text");
         }
     }
-    if (ReadTable(itemName, items))
+    if (ReadLevelTable(itemName, items))
         for (const auto& [card, row] : items) terms.Need(LevelTables::TableFile(itemName), card, "the card's label");
-    if (ReadTable(tipName, tips))
+    if (ReadLevelTable(tipName, tips))
         for (const auto& [number, row] : tips)
             terms.Need(LevelTables::TableFile(tipName), prefix + "GameTip_" + row.Get("Name"), "the hint's text");
 }
@@ -115,7 +65,7 @@ void CheckLevelTerms(LevelId id, TermCheck& terms) {
 void CheckEventTemplates(LevelId id, std::vector<std::string>& problems) {
     const std::string answerName = LevelTables::AnswerTableName(id.series, id.level);
     DataTable answers;
-    if (!ReadTable(answerName, answers)) return;
+    if (!ReadLevelTable(answerName, answers)) return;
     std::set<std::string> seen;
     for (const auto& [key, row] : answers) {
         const std::string event = row.Get("TriggerEvent");
@@ -160,14 +110,22 @@ void CheckGameTerms(TermCheck& terms) {
 }
 
 // The settings file's problems, and every outside link the game opens
-// that has no address there.
+// that has no address there, or one that opening would refuse.
 void CheckSettings(std::vector<std::string>& problems) {
+    std::vector<std::string> refused;
     tw::LogCapture capture;
     GameSettings::Reload();
-    for (const char* link : GameSettings::kLinkNames) GameSettings::Link(link);
+    for (const char* link : GameSettings::kLinkNames) {
+        const std::string address = GameSettings::Link(link);
+        if (!address.empty() && !tw::System::CanOpen(address))
+            refused.push_back(std::string(GameSettings::kFile) + ": links." + link +
+                              ": the game refuses to open it: only http, https and mailto addresses without "
+                              "spaces, control or invisible characters are opened");
+    }
     GameSettings::Reload();  // the game reads it afresh when it needs it
     for (const tw::LogLine& line : capture.Lines())
         if (line.level == tw::LogLevel::Error) problems.push_back(line.text);
+    problems.insert(problems.end(), refused.begin(), refused.end());
 }
 
 // The term tables' own problems, as loading them logs them.
@@ -188,8 +146,10 @@ std::vector<std::string> FindContentProblems() {
         for (const std::string& p : CheckLevelTables(id.series, id.level)) problems.push_back(p);
         CheckLevelTerms(id, terms);
         CheckEventTemplates(id, problems);
+        for (const std::string& p : CheckLevelFinishable(id.series, id.level)) problems.push_back(p);
     }
     CheckScenesAndTemplates(problems, terms);
+    for (const std::string& p : CheckEvents()) problems.push_back(p);
     CheckGameTerms(terms);
     CheckSettings(problems);
     return problems;

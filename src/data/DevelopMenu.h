@@ -10,7 +10,8 @@ public:
     static inline AdsType adsType = AdsType::VideoAds;
     // Nothing reads it.
     static inline bool TestMode = false;
-    // Adverts run in test mode.
+    // Adverts run in test mode: the house advert says "Test advert". The
+    // only switch that does; no setting can.
     static inline bool ADTest = false;
     // False: the level page adds one extra item after the last level.
     static inline bool IsEndVersion = true;

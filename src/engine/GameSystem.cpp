@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/PD.h"
 #include "data/PlayerData.h"
+#include "engine/EventTrial.h"
 #include "engine/GameTipSystem.h"
 #include "engine/LevelTables.h"
 #include "frontend/Audio.h"
@@ -74,6 +75,11 @@ tw::Routine GameSystem::IE_StartLevel() {
     if (startGuideBtn) startGuideBtn->SetActive(GameData::isNewGame && offersTutorial);
     if (GameData::isNewGame) {
         ClearTempLevelData();
+        if (StartEventTrial(*this)) {  // trying one event: no start text, no cover
+            Invoke("SortAnswerGroup", 0.01f);
+            levelReady_ = true;
+            co_return;
+        }
         MaskGroupActive(true);
         Invoke("SortAnswerGroup", 0.01f);
         co_await IE_SetStartGameText();

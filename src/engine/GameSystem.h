@@ -8,6 +8,7 @@
 // The operations are spread over files by topic: GameSystemReply.cpp
 // (answer table and judging), GameSystemCards.cpp (cards and slots),
 // GameSystemItems.cpp (items, level variables, level save),
+// GameSystemReplay.cpp (the replay of a continued level),
 // GameSystemText.cpp (result text and hints), GameSystemGuide.cpp (the
 // level tutorial), GameSystem.cpp (level start).
 //
@@ -28,6 +29,7 @@
 #include "platform/ui/label.h"
 
 class BeginnerGuide;
+class EventBase;
 class GameTipSystem;
 class PlayerData;
 
@@ -121,13 +123,20 @@ public:
     const std::vector<EventDataClass>& GetEventDataList() const { return eventData; }
     // Routine: opens the event of outcome field 6 and ends a frame later.
     tw::Routine ShowTriggerEvent(std::vector<std::string> p_TriggerEventKey, bool p_isLoadGame);
+    // Makes the event of the template at `path` under the level's canvas
+    // and starts it (EventBase::Init). Null, reported, when the template
+    // does not load or has no EventBase; else the event, which may have
+    // removed itself already (a replay, a lock already solved).
+    EventBase* OpenEventTemplate(const std::string& path, bool p_isLoadGame);
     tw::Node* GetCanvasTransform() const { return CanvasTransform.Get(); }
     // Appends a finished reply to the level save and writes the record.
     void SaveTempLevelData(const std::string& p_replyData);
     // Empties the level save and writes the record.
     void ClearTempLevelData();
     // Replays the level save silently: deletions, first-time gains and
-    // events (with isLoadGame) of every saved reply, in order.
+    // events (with isLoadGame) of every saved reply, in order. When it
+    // returns, the cards are those that playing the replies one after the
+    // other leaves, each standing whole (no fades), and the group sorted.
     void LoadGame();
 
     // === result text ===
@@ -182,6 +191,15 @@ protected:
     void Start() override;
 
 private:
+    // The cards held while a save is replayed, worked out before they are made.
+    class CardsInReplay;
+
+    static constexpr AnswerType kGainFields[] = {AnswerType::Item1, AnswerType::Item2, AnswerType::Item3,
+                                                 AnswerType::Item4};
+    static constexpr AnswerType kDeletionFields[] = {AnswerType::DelteItem1, AnswerType::DelteItem2};
+    // The outcome field, or "Null" when an event passed fewer fields.
+    static const std::string& OutcomeField(const std::vector<std::string>& fields, AnswerType field);
+
     tw::Routine IE_StartLevel();
     tw::Routine IE_ReplyTheAnswer(std::string p_replyData);
     tw::Routine IE_ShowCantDo();
@@ -190,12 +208,31 @@ private:
     bool OutcomeOf(const std::string& p_replyData, std::vector<std::string>& fields, const char* role) const;
     // The player record, fetched on first use.
     PlayerData& Record();
+    // The "Target" cell of a card to be given; false, and reported, when the
+    // item table lacks the card.
+    bool TargetOfItem(const std::string& key, std::string& target) const;
+    // Makes the card at once, without its fade-in, at the end of the card
+    // list; null (reported) when it cannot be made.
+    Answer* MakeCard(const std::string& key, const std::string& target);
     // Sets a card (or a slot copy) up with the hub's containers and callbacks.
     void InitCard(Answer& card, const std::string& key, const std::string& target);
     // Shows a copy of the card in slot `index` and returns it.
     Answer& ShowCopyInReply(Answer& card, int index);
     // Removes the copy shown in a slot for this key (the first slot that has one).
     void RemoveCopyInReply(const std::string& key);
+    // The template an event is made from ("" when it has none), looked for
+    // once per name: the content folder does not change during a level.
+    const std::string& EventTemplate(const std::string& name);
+    // Creates the event of outcome field 6 under the level screen, not yet
+    // started; null when the field is "Null" or the event cannot be made
+    // (reported).
+    EventBase* CreateTriggerEvent(const std::vector<std::string>& fields);
+    // The event of the template at `path`, not yet started (null, reported,
+    // when the template cannot be built or has no EventBase).
+    EventBase* InstantiateEvent(const std::string& path);
+    // One saved reply of a replay: its deletions, its gains the first time
+    // and its event, which runs only if its template says so.
+    void ReplayReply(const std::string& key, const std::vector<std::string>& fields, CardsInReplay& cards);
     // The fade times the closing waits of GetItem and DeleteItem use: the
     // first held card's, else those of the last card made (all cards come
     // from one template).
@@ -204,6 +241,7 @@ private:
 
     std::map<std::string, std::string> answerData;  // answer key -> outcome text
     std::set<std::string> getItemData;              // answer keys whose outcome ran
+    std::map<std::string, std::string> eventTemplates_;  // event name -> template, once looked for
     std::vector<tw::Ref<Answer>> answerList;
     std::vector<EventDataClass> eventData;
     PlayerData* playerData = nullptr;

@@ -39,6 +39,7 @@ bool IsNone(const std::string& field) { return field.empty() || field == "Null";
 
 AnswerTable BuildAnswerTable(const DataTable& table, const std::string& tableName) {
     AnswerTable built;
+    std::map<std::string, std::string> rowOfKey;
     for (const auto& [rowKey, row] : table) {
         std::string key;
         std::string missing;
@@ -60,7 +61,10 @@ AnswerTable BuildAnswerTable(const DataTable& table, const std::string& tableNam
                 firstField = false;
             }
         }
-        if (!built.outcomes.emplace(key, outcome).second) built.duplicates.push_back({key, outcome});
+        if (built.outcomes.emplace(key, outcome).second)
+            rowOfKey.emplace(key, rowKey);
+        else
+            built.duplicates.push_back({key, outcome, rowOfKey[key], rowKey});
     }
     return built;
 }

@@ -49,6 +49,8 @@ struct AnswerTable {
     struct Duplicate {
         std::string key;
         std::string rejected;  // the later row's outcome text
+        std::string firstRow;  // the row keys of the row kept and of the later row
+        std::string laterRow;
     };
     std::map<std::string, std::string> outcomes;
     std::vector<Duplicate> duplicates;

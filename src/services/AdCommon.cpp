@@ -72,7 +72,7 @@ std::string AdCommon::DeviceIdForAdmob() {
     return id;
 }
 
-bool AdCommon::IsTestMode() { return DevelopMenu::ADTest || GameSettings::TestAdverts(); }
+bool AdCommon::IsTestMode() { return DevelopMenu::ADTest; }
 
 void AdCommon::SetUpAdLayer() { tw::ads::Simulation::Configure(GameSettings::SimulatedAdverts()); }
 

@@ -19,8 +19,8 @@ public:
     // first use and kept in the data folder (kInstallIdFile), so the id is
     // stable for an install; the result is Md5Sum of it, upper-cased.
     static std::string DeviceIdForAdmob();
-    // Test adverts for both services: on when DevelopMenu::ADTest or the
-    // settings file's "adverts.test" is on. Live adverts need both off.
+    // Test adverts for both services: DevelopMenu::ADTest, the only switch
+    // that steers them (no setting does, so no broken settings file can).
     static bool IsTestMode();
     // Hands the settings file's simulation values to the advert services.
     static void SetUpAdLayer();

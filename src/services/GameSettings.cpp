@@ -28,7 +28,6 @@ AdMobData EmptyFor(AdMobData::Platform platform) {
 struct Values {
     std::array<AdMobData, 2> adMob{EmptyFor(AdMobData::Platform::Android), EmptyFor(AdMobData::Platform::IOS)};
     std::string gameId;
-    bool testAdverts = true;  // a file that cannot be read never turns live adverts on
     tw::ads::SimulationSettings simulation;
     std::map<std::string, std::string, std::less<>> links;
 };
@@ -55,7 +54,9 @@ void ReadObject(const tw::Json& value, const std::string& where, const KeyReader
     }
     for (const auto& [key, item] : value.items()) {
         std::string at = where.empty() ? key : where + "." + key;
-        auto reader = std::find_if(readers.begin(), readers.end(), [&](const auto& r) { return r.first == key; });
+        // The key goes in by an init-capture: clang 14 cannot capture a structured binding.
+        auto reader =
+            std::find_if(readers.begin(), readers.end(), [&name = key](const auto& r) { return r.first == name; });
         if (reader == readers.end()) Report(at, "unknown key");
         else reader->second(item, at);
     }
@@ -129,7 +130,10 @@ KeyReader Placements(std::vector<tw::ads::Placement>& out) {
         for (size_t i = 0; i < v.size(); ++i) {
             tw::ads::Placement placement;
             std::string where = at + "[" + std::to_string(i) + "]";
-            ReadObject(v[i], where, {{"name", Text(placement.name)}, {"skippable", Switch(placement.skippable)}});
+            ReadObject(v[i], where,
+                       {{"name", Text(placement.name)},
+                        {"skippable", Switch(placement.skippable)},
+                        {"capped", Switch(placement.capped)}});
             if (placement.name.empty()) Report(where, "a placement needs a name");
             else out.push_back(std::move(placement));
         }
@@ -155,6 +159,7 @@ KeyReaders SimulationReaders(tw::ads::SimulationSettings& s) {
         {"fillRate", Between(s.fillRate, 0, 1)},
         {"failAll", Switch(s.failAll)},
         {"countdown", Between(s.countdown, 0, 600)},
+        {"interstitialCap", Between(s.interstitialCap, 0, 86400)},
         {"seed", Between(s.seed, 0, std::numeric_limits<uint32_t>::max())},
         {"videoAdsSupported", Switch(s.videoAdsSupported)},
         {"rewardType", Text(s.rewardType)},
@@ -181,18 +186,17 @@ Values Read() {
     std::string text, error;
     tw::Json file;
     if (!tw::Files::ReadContent(GameSettings::kFile, text)) {
-        Report("", "cannot be read; no advert ids or links, test adverts on");
+        Report("", "cannot be read; no advert ids or links");
         return values;
     }
     if (!tw::ParseJson(text, file, error)) {
-        Report("", error + "; no advert ids or links, test adverts on");
+        Report("", error + "; no advert ids or links");
         return values;
     }
     ReadObject(file, "",
                {{"adverts", [&](const tw::Json& v, const std::string& at) {
                      ReadObject(v, at,
-                                {{"test", Switch(values.testAdverts)},
-                                 {"AdMobDatas", AdMobEntries(values.adMob)},
+                                {{"AdMobDatas", AdMobEntries(values.adMob)},
                                  {"gameId", Text(values.gameId)}});
                  }},
                 {"simulatedAdverts", [&](const tw::Json& v, const std::string& at) {
@@ -226,8 +230,6 @@ bool GameSettings::OpenLink(std::string_view name) {
 const std::array<AdMobData, 2>& GameSettings::AdMobDatas() { return Loaded().adMob; }
 
 const std::string& GameSettings::GameId() { return Loaded().gameId; }
-
-bool GameSettings::TestAdverts() { return Loaded().testAdverts; }
 
 const tw::ads::SimulationSettings& GameSettings::SimulatedAdverts() { return Loaded().simulation; }
 

@@ -1,10 +1,11 @@
 // GameSettings: the game's settings file, "Settings/GameSettings.json" in
-// the content folder: advert ids, the advert test switch, the simulated
-// advert services' behaviour and the outside links. Read once on first
-// use. Every problem (a missing or broken file, an unknown key, a value of
-// the wrong kind or out of range) is logged naming the file and the key;
-// a setting with a problem keeps its default: empty ids and links, test
-// adverts on, the simulation's defaults. Main thread only.
+// the content folder: advert ids, the simulated advert services' behaviour
+// and the outside links. Read once on first use. Every problem (a missing
+// or broken file, an unknown key, a value of the wrong kind or out of
+// range) is logged naming the file and the key; a setting with a problem
+// keeps its default: empty ids and links, the simulation's defaults.
+// Whether adverts are test adverts is no setting: DevelopMenu::ADTest
+// alone decides it. Main thread only.
 #pragma once
 
 #include <array>
@@ -36,8 +37,6 @@ public:
     static const std::array<AdMobData, 2>& AdMobDatas();
     // The second service's id for the game.
     static const std::string& GameId();
-    // The file's test switch for both advert services ("adverts.test").
-    static bool TestAdverts();
     // How the simulated advert services behave ("simulatedAdverts").
     static const tw::ads::SimulationSettings& SimulatedAdverts();
 

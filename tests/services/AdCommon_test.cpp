@@ -68,22 +68,28 @@ TEST_F(AdCommonDeviceTest, AGarbledInstallIdIsMadeAnew) {
     EXPECT_EQ(id, AdCommonUpperCase(AdCommon::Md5Sum(InstallId())));
 }
 
-TEST(AdCommonTest, EitherSwitchTurnsTestAdvertsOn) {
+// The settings file steers no test adverts, whatever it holds: a file that
+// cannot be read or parsed once turned them on for every player.
+TEST(AdCommonTest, OnlyTheDevelopSwitchTurnsTestAdvertsOn) {
     std::filesystem::path savedContent = tw::Files::ContentFolder();
     std::filesystem::path dir = testsupport::MakeTempDir("triword-test-switch");
     std::filesystem::create_directories(dir / "Settings");
     tw::Files::SetContentFolder(dir);
     struct Case {
-        bool developMenu, file, expected;
+        const char* name;
+        const char* file;  // null: no settings file
     };
-    for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true},
-                          Case{true, true, true}}) {
-        std::ofstream(dir / GameSettings::kFile) << R"({"adverts": {"test": )" << (c.file ? "true" : "false")
-                                                 << "}}";
-        GameSettings::Reload();
-        DevelopMenu::ADTest = c.developMenu;
-        tw::LogCapture quiet;  // the ids it lacks are reported
-        EXPECT_EQ(AdCommon::IsTestMode(), c.expected) << c.developMenu << " " << c.file;
+    for (const Case& c : {Case{"a left-over test key", R"({"adverts": {"test": true}})"},
+                          Case{"garbled", R"({"adverts": {"test": tru)"}, Case{"missing", nullptr}}) {
+        std::filesystem::remove(dir / GameSettings::kFile);
+        if (c.file) std::ofstream(dir / GameSettings::kFile) << c.file;
+        for (bool developSwitch : {false, true}) {
+            GameSettings::Reload();
+            DevelopMenu::ADTest = developSwitch;
+            tw::LogCapture quiet;  // the file's problems are reported
+            GameSettings::AdMobDatas();
+            EXPECT_EQ(AdCommon::IsTestMode(), developSwitch) << c.name << ", ADTest " << developSwitch;
+        }
     }
     DevelopMenu::ADTest = false;
     tw::Files::SetContentFolder(savedContent);

@@ -34,24 +34,23 @@ protected:
     }
     // The complete, sound file, with `member` (a `"key": value` text) added to "adverts".
     static std::string Sound(const std::string& extra = "") {
-        return R"({"adverts": {"test": false, "gameId": "g",
+        return R"({"adverts": {"gameId": "g",
                    "AdMobDatas": [{"platform": "Android", "appId": "a0", "rewardVideo_AdUnitId": "r0",
                                    "Interstitial_AdUnitId": "i0"},
                                   {"platform": "IOS", "appId": "a1", "rewardVideo_AdUnitId": "r1",
                                    "Interstitial_AdUnitId": "i1"}])" +
                extra + R"(},
-                 "simulatedAdverts": {"loadDelay": 0.5},
+                 "simulatedAdverts": {"loadDelay": 0.5, "placements": [{"name": "video", "capped": false}]},
                  "links": {"Social": "https://example.com/triword/social", "RatingStore": "ftp://example.com/x"}})";
     }
 
     std::filesystem::path dir_, saved_;
 };
 
-TEST_F(GameSettingsTest, TheShippedFileIsSoundAndUsesTestAdverts) {
+TEST_F(GameSettingsTest, TheShippedFileIsSoundAndUsesTestIds) {
     tw::Files::SetContentFolder(TRIWORD_CONTENT_DIR);
     GameSettings::Reload();
     tw::LogCapture log;
-    EXPECT_TRUE(GameSettings::TestAdverts());
     for (const AdMobData& data : GameSettings::AdMobDatas())
         for (const std::string* id : {&data.appId, &data.rewardVideo_AdUnitId, &data.Interstitial_AdUnitId})
             EXPECT_EQ(id->rfind("test-", 0), 0u) << *id;
@@ -59,6 +58,7 @@ TEST_F(GameSettingsTest, TheShippedFileIsSoundAndUsesTestAdverts) {
     EXPECT_EQ(GameSettings::GameId().rfind("test-", 0), 0u);
     EXPECT_FLOAT_EQ(GameSettings::SimulatedAdverts().fillRate, 1);
     EXPECT_FLOAT_EQ(GameSettings::SimulatedAdverts().loadDelay, 2);
+    EXPECT_GE(GameSettings::SimulatedAdverts().interstitialCap, 120);  // a few minutes between interstitials
     for (const char* name : {"Social", "RatingStore", "ThanksSocial1", "ThanksSocial2", "ThanksSocial3",
                              "ThanksVideo1", "ThanksVideo2", "MusicLibrary", "OtherGame1", "OtherGame2"})
         EXPECT_EQ(GameSettings::Link(name).rfind("https://example.com/triword/", 0), 0u) << name;
@@ -73,10 +73,14 @@ TEST_F(GameSettingsTest, ProblemsAreReportedByKeyAndKeepTheirDefaults) {
     };
     const Case cases[] = {
         {"missing", "", "Settings/GameSettings.json: cannot be read"},
-        {"garbled", R"({"adverts": {"test": tru)", "Settings/GameSettings.json: line 1, column "},
+        {"garbled", R"({"adverts": {"gameId": tru)", "Settings/GameSettings.json: line 1, column "},
         {"not an object", "[1]", "Settings/GameSettings.json: expected an object, got [1]"},
         {"unknown key", R"({"adverts": {"tset": false}})", "Settings/GameSettings.json: adverts.tset: unknown key"},
-        {"wrong kind", R"({"adverts": {"test": "no"}})", "adverts.test: expected true or false, got \"no\""},
+        // Test adverts follow the development switch alone; an old file's switch counts for nothing.
+        {"old test switch", R"({"adverts": {"test": false}})",
+         "Settings/GameSettings.json: adverts.test: unknown key"},
+        {"wrong kind", R"({"simulatedAdverts": {"failAll": "no"}})",
+         "simulatedAdverts.failAll: expected true or false, got \"no\""},
         {"platforms swapped",
          R"({"adverts": {"AdMobDatas": [{"platform": "IOS"}, {"platform": "IOS"}]}})",
          "adverts.AdMobDatas[0].platform: expected \"Android\", got \"IOS\""},
@@ -85,6 +89,8 @@ TEST_F(GameSettingsTest, ProblemsAreReportedByKeyAndKeepTheirDefaults) {
         {"missing id", R"({"adverts": {"gameId": ""}})", "adverts.AdMobDatas[1].Interstitial_AdUnitId: missing or empty"},
         {"out of range", R"({"simulatedAdverts": {"fillRate": 2}})",
          "simulatedAdverts.fillRate: expected a number from 0 to 1, got 2"},
+        {"negative cap", R"({"simulatedAdverts": {"interstitialCap": -1}})",
+         "simulatedAdverts.interstitialCap: expected a number from 0 to 86400, got -1"},
         {"not whole", R"({"simulatedAdverts": {"seed": 1.5}})",
          "simulatedAdverts.seed: expected a whole number from 0 to 4294967295, got 1.5"},
         {"bad link", R"({"links": {"Social": 5}})", "links.Social: expected an address, got 5"},
@@ -94,21 +100,23 @@ TEST_F(GameSettingsTest, ProblemsAreReportedByKeyAndKeepTheirDefaults) {
         else Write(c.text);
         GameSettings::Reload();
         tw::LogCapture log;
-        bool test = GameSettings::TestAdverts();
+        GameSettings::GameId();
         EXPECT_EQ(log.Count(tw::LogLevel::Error, c.error), 1) << c.name;
-        EXPECT_TRUE(test) << c.name;  // never turned off by a broken file
         EXPECT_FLOAT_EQ(GameSettings::SimulatedAdverts().fillRate, 1) << c.name;
         EXPECT_EQ(GameSettings::SimulatedAdverts().seed, 1u) << c.name;
+        EXPECT_FLOAT_EQ(GameSettings::SimulatedAdverts().interstitialCap, tw::ads::SimulationSettings{}.interstitialCap)
+            << c.name;
     }
 }
 
 TEST_F(GameSettingsTest, TheSoundPartsOfAFileStillCount) {
     Write(Sound(R"(, "tset": true)"));
     tw::LogCapture log;
-    EXPECT_FALSE(GameSettings::TestAdverts());
     EXPECT_EQ(GameSettings::AdMobDatas()[1].rewardVideo_AdUnitId, "r1");
     EXPECT_EQ(GameSettings::GameId(), "g");
     EXPECT_FLOAT_EQ(GameSettings::SimulatedAdverts().loadDelay, 0.5f);
+    ASSERT_EQ(GameSettings::SimulatedAdverts().placements.size(), 1u);
+    EXPECT_FALSE(GameSettings::SimulatedAdverts().placements[0].capped);
     EXPECT_EQ(log.Count(tw::LogLevel::Error), 1);
 }
 

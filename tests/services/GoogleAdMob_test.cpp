@@ -1,13 +1,17 @@
 // The first advert service's controller on the simulated service: loading
-// and the retry clock, the interstitial on the way into a level, the
-// rewarded video, and events that arrive on another thread.
+// and the retry clock, the interstitial on the way into a level and its
+// cap, the rewarded video, and events that arrive on another thread.
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "data/DevelopMenu.h"
 #include "platform/ads/interstitial.h"
 #include "platform/ads/rewarded_video.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
 #include "services/GoogleAdMob.h"
+#include "services/VideoAdsSystem.h"
 #include "support/ads_fixture.h"
 #include "support/case_names.h"
 
@@ -122,6 +126,33 @@ TEST_F(GoogleAdMobTest, StoryLoadsInTheFirstFrameAfterTheInterstitialCloses) {
     EXPECT_EQ(loads.size(), 1u);
 }
 
+// Like a real network, the house service caps how often an interstitial is
+// ready: after one has closed, the level entry's two questions (an
+// interstitial? else a video?) both say no until the cap (30 s here) has
+// passed, while the rewarded video of the inbox stays ready.
+TEST_F(GoogleAdMobTest, AfterAnInterstitialNoneIsReadyUntilTheCapHasPassed) {
+    StartServices();
+    RunUntil(2.1);
+    ASSERT_TRUE(VideoAdsSystem::IsReadyVideoAd());
+    GoogleAdMob::ShowInterstitialAds();
+    RunUntil(Now() + 2);
+    TapClose();
+    double closedAt = Now();
+    RunUntil(closedAt + 2.1);
+    EXPECT_EQ(Logged("【插頁廣告】Loaded"), 2);  // the next one has loaded, and is held back
+    EXPECT_FALSE(GoogleAdMob::IsReadyInterstitial());
+    EXPECT_FALSE(VideoAdsSystem::IsReadyVideoAd());
+    EXPECT_TRUE(tw::ads::RewardedVideo::Instance().IsLoaded());
+    AdMob().interstitial->Show();  // a show during the cap is refused like one not loaded
+    Frames(1);
+    EXPECT_EQ(Advert(), nullptr);
+    RunUntil(closedAt + 30 - kStep);
+    EXPECT_FALSE(GoogleAdMob::IsReadyInterstitial());
+    RunUntil(closedAt + 30);
+    EXPECT_TRUE(GoogleAdMob::IsReadyInterstitial());
+    EXPECT_TRUE(VideoAdsSystem::IsReadyVideoAd());
+}
+
 TEST_F(GoogleAdMobTest, AnInterstitialThatOpensLateIsNotWaitedFor) {
     StartServices();
     RunUntil(2.1);
@@ -219,6 +250,41 @@ TEST_P(GoogleAdMobReward, PaysInsideTheRewardEventAndAsksForANewVideoOnClose) {
 INSTANTIATE_TEST_SUITE_P(Watching, GoogleAdMobReward,
                          ::testing::Values(RewardCase{"ToTheEnd", true}, RewardCase{"ClosedEarly", false}),
                          testsupport::CaseName{});
+
+// The house advert calls itself a test advert only under the development
+// switch, whichever service shows it.
+struct AdvertTagCase {
+    const char* name;
+    bool developSwitch;
+    void (*show)();
+    const char* tag;
+};
+
+class GoogleAdMobTag : public GoogleAdMobTest, public ::testing::WithParamInterface<AdvertTagCase> {};
+
+TEST_P(GoogleAdMobTag, TheTagSaysTestAdvertOnlyUnderTheDevelopSwitch) {
+    DevelopMenu::ADTest = GetParam().developSwitch;
+    StartServices();
+    RunUntil(2.1);
+    GetParam().show();
+    Frames(1);
+    ASSERT_NE(Advert(), nullptr);
+    EXPECT_EQ(tw::Node::FindInScene("HouseAdvert/Panel/Tag")->GetComponent<tw::Label>()->text, GetParam().tag);
+}
+
+void ShowAnyRewardedVideo() { GoogleAdMob::ShowRewardedVideo([] {}, [] {}); }
+
+constexpr const char* kTestAdvertTag = "Test advert: nothing here is for sale";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, GoogleAdMobTag,
+    ::testing::Values(AdvertTagCase{"Interstitial", false, GoogleAdMob::ShowInterstitialAds, "Advert"},
+                      AdvertTagCase{"RewardedVideo", false, ShowAnyRewardedVideo, "Advert"},
+                      AdvertTagCase{"Video", false, VideoAdsSystem::ShowVideo, "Advert"},
+                      AdvertTagCase{"TestInterstitial", true, GoogleAdMob::ShowInterstitialAds, kTestAdvertTag},
+                      AdvertTagCase{"TestRewardedVideo", true, ShowAnyRewardedVideo, kTestAdvertTag},
+                      AdvertTagCase{"TestVideo", true, VideoAdsSystem::ShowVideo, kTestAdvertTag}),
+    testsupport::CaseName{});
 
 // A service that reports on a thread of its own must not touch the
 // controller before the main thread takes the call over.

@@ -52,6 +52,7 @@ struct ShowCase {
     bool closeEarly;  // else watched to the end of the 2 s countdown
     const char* line;
     bool error;
+    bool capped;  // the placement waits out the interstitial cap (30 s) after its close
 };
 
 class VideoAdsShow : public AdsFixture, public ::testing::WithParamInterface<ShowCase> {};
@@ -66,6 +67,7 @@ TEST_P(VideoAdsShow, ResultIsLoggedAndTheStorySceneLoads) {
     if (!c.closeEarly) RunUntil(shownAt + 2);
     else Frames(1);
     TapClose();
+    double closedAt = Now();
     EXPECT_TRUE(loads.empty());
     Frames(1);
     EXPECT_EQ(Logged(c.line), 1);
@@ -74,14 +76,16 @@ TEST_P(VideoAdsShow, ResultIsLoggedAndTheStorySceneLoads) {
     EXPECT_EQ(loads[0].name, "Story1");
     EXPECT_FALSE(tw::ads::VideoAds::IsReady(c.placement));  // loading again
     RunUntil(Now() + 2.1);
+    EXPECT_EQ(tw::ads::VideoAds::IsReady(c.placement), !c.capped);
+    RunUntil(closedAt + 30);
     EXPECT_TRUE(tw::ads::VideoAds::IsReady(c.placement));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Results, VideoAdsShow,
-    ::testing::Values(ShowCase{"Skipped", "video", true, "The ad was skipped before reaching the end.", false},
-                      ShowCase{"Finished", "video", false, "The ad was successfully shown.", false},
-                      ShowCase{"Unskippable", "rewardedVideo", false, "The ad was successfully shown.", false}),
+    ::testing::Values(ShowCase{"Skipped", "video", true, "The ad was skipped before reaching the end.", false, true},
+                      ShowCase{"Finished", "video", false, "The ad was successfully shown.", false, true},
+                      ShowCase{"Unskippable", "rewardedVideo", false, "The ad was successfully shown.", false, false}),
     testsupport::CaseName{});
 
 TEST_F(VideoAdsSystemTest, AVideoThatCannotBeShownFailsAndStillLeadsOn) {

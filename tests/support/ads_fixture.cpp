@@ -52,6 +52,7 @@ void AdsFixture::SetUp() {
 }
 
 void AdsFixture::TearDown() {
+    DevelopMenu::ADTest = false;
     tw::Frame::Reset();
     tw::ads::Simulation::Reset();
     GameSettings::Reload();

@@ -20,6 +20,10 @@ void AdvertSlot::Report(float delay, std::function<void()> event) {
     });
 }
 
+bool AdvertSlot::IsLoaded() const {
+    return state_ == State::Loaded && !(capped_ && Simulation::CapRunning());
+}
+
 bool AdvertSlot::Load(const std::string& refusal, LoadDone done) {
     if (state_ != State::Idle) return false;
     state_ = State::Loading;
@@ -32,7 +36,7 @@ bool AdvertSlot::Load(const std::string& refusal, LoadDone done) {
 }
 
 bool AdvertSlot::Show(const HouseAdvert::Rules& rules, ShowEvents events) {
-    if (state_ != State::Loaded || AnyOnScreen()) return false;
+    if (!IsLoaded() || AnyOnScreen()) return false;
     state_ = State::Showing;
     Report(0, std::move(events.opened));
     std::weak_ptr<AdvertSlot> self = weak_from_this();
@@ -43,6 +47,7 @@ bool AdvertSlot::Show(const HouseAdvert::Rules& rules, ShowEvents events) {
         auto slot = self.lock();
         if (!slot || slot->state_ != State::Showing) return;
         slot->state_ = State::Idle;
+        if (slot->capped_) Simulation::StartCap();
         if (event) slot->Report(0, [event, wasWatched] { event(wasWatched); });
     };
     HouseAdvert* advert = HouseAdvert::Open(rules, watched, closed);

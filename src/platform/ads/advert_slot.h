@@ -3,7 +3,9 @@
 // the second service. Its states: idle, loading, loaded, showing (back to
 // idle when it closes), destroyed. Every result is delivered through the
 // main thread's queue (delivery.h), and none once the slot is destroyed or
-// gone. Not for game code.
+// gone. A capped slot (an interstitial, a capped placement) is not ready
+// while the interstitial cap runs, and its close starts the cap. Not for
+// game code.
 #pragma once
 
 #include <functional>
@@ -21,12 +23,16 @@ public:
     // `failure` is "" when the advert loaded, else the service's message.
     using LoadDone = std::function<void(const std::string& failure)>;
 
+    explicit AdvertSlot(bool capped = false) : capped_(capped) {}
+
     // Starts a load; `done` comes after the simulated delay. A load while
     // one is under way, while loaded or while showing does nothing and
     // returns false. `refusal`, when not empty, is the failure reported
     // (after the same delay) instead of drawing one.
     bool Load(const std::string& refusal, LoadDone done);
-    bool IsLoaded() const { return state_ == State::Loaded; }
+    // Loaded and ready to show: a capped advert that has loaded waits out
+    // the cap before it is ready.
+    bool IsLoaded() const;
     bool IsShowing() const { return state_ == State::Showing; }
 
     struct ShowEvents {
@@ -35,7 +41,7 @@ public:
         std::function<void(bool watched)> closed;
     };
     // Shows the loaded advert as the house advert. False, with nothing
-    // shown, when it is not loaded or another advert is on screen. When the
+    // shown, when it is not ready or another advert is on screen. When the
     // house advert cannot be built, it counts as opened and closed at once,
     // unwatched.
     bool Show(const HouseAdvert::Rules& rules, ShowEvents events);
@@ -50,6 +56,7 @@ private:
     // Delivers `event` after `delay` unless this slot is destroyed or gone by then.
     void Report(float delay, std::function<void()> event);
 
+    bool capped_;
     State state_ = State::Idle;
     Ref<HouseAdvert> shown_;
 };

@@ -8,7 +8,7 @@
 namespace tw::ads {
 
 Interstitial::Interstitial(std::string adUnitId)
-    : adUnitId_(std::move(adUnitId)), slot_(std::make_shared<AdvertSlot>()) {}
+    : adUnitId_(std::move(adUnitId)), slot_(std::make_shared<AdvertSlot>(/*capped=*/true)) {}
 
 Interstitial::~Interstitial() { Destroy(); }
 

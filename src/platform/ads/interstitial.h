@@ -1,7 +1,10 @@
 // Interstitial: one full-screen advert of the first simulated service, for
 // one advert unit. Load it, show it once it has loaded; after it closes,
-// make a new one for the next showing. Events come on the main thread, at
-// the start of a frame; none comes once it is destroyed.
+// make a new one for the next showing. Like a real network, the service
+// caps how often an interstitial is ready: for a while after one has
+// closed (SimulationSettings::interstitialCap), the next one may load but
+// is not ready. Events come on the main thread, at the start of a frame;
+// none comes once it is destroyed.
 #pragma once
 
 #include <functional>
@@ -32,7 +35,8 @@ public:
     // Loads an advert: onLoaded or onFailedToLoad after the simulated delay.
     // Ignored while a load is under way or the advert is loaded or showing.
     void LoadAd(const AdRequest& request);
-    // Loaded and not yet closed (it stays loaded while on screen).
+    // Loaded, past the cap and not yet closed (it stays loaded while on
+    // screen).
     bool IsLoaded() const;
     // Puts the loaded advert on screen: onOpening, later onClosed. Ignored
     // (logged) when it is not loaded, is on screen already, or another

@@ -2,12 +2,15 @@
 
 #include "platform/ads/mobile_ads.h"
 #include "platform/ads/video_ads.h"
+#include "platform/core/time.h"
 
 namespace tw::ads {
 
 namespace {
 SimulationSettings settings;
 uint64_t drawn = 0;  // numbers drawn since the start
+bool capStarted = false;
+double capStartedAt = 0;  // real time of the last capped advert's close
 
 // SplitMix64: a well-mixed number for each position of the sequence, so
 // the n-th draw of a run depends only on the seed and n.
@@ -26,6 +29,7 @@ const SimulationSettings& Simulation::Settings() { return settings; }
 void Simulation::Reset() {
     settings = SimulationSettings{};
     drawn = 0;
+    capStarted = false;
     MobileAds::Reset();
     VideoAds::Reset();
 }
@@ -39,6 +43,15 @@ std::string Simulation::DrawLoadFailure() {
     bool filled = Draw() < settings.fillRate;
     if (settings.failAll) return "Network error (every load is set to fail)";
     return filled ? "" : "No fill";
+}
+
+void Simulation::StartCap() {
+    capStarted = true;
+    capStartedAt = Time::RealTime();
+}
+
+bool Simulation::CapRunning() {
+    return capStarted && Time::RealTime() < capStartedAt + settings.interstitialCap;
 }
 
 }  // namespace tw::ads

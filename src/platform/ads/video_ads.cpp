@@ -55,7 +55,7 @@ void VideoAds::Initialize(const std::string& gameId, bool testMode) {
     service.started = true;
     service.testMode = testMode;
     for (const Placement& p : Simulation::Settings().placements) {
-        auto slot = std::make_shared<AdvertSlot>();
+        auto slot = std::make_shared<AdvertSlot>(p.capped);
         service.placements[p.name] = slot;
         LoadPlacement(slot);
     }

@@ -3,8 +3,9 @@
 // simulation settings by itself, retries a failed load after the load
 // delay, and loads a placement again after each showing. A skippable
 // placement shows its close button from the start (closing early is
-// Skipped); any other only after the countdown. Results come on the main
-// thread, at the start of a frame.
+// Skipped); any other only after the countdown. A capped placement is not
+// ready while the interstitial cap runs (simulation.h). Results come on
+// the main thread, at the start of a frame.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,8 @@ public:
     // (logged) and nothing ever gets ready.
     static void Initialize(const std::string& gameId, bool testMode);
     static bool IsInitialized();
-    // The placement has an advert loaded and is not showing.
+    // The placement has an advert loaded, is not showing, and is not held
+    // back by the cap.
     static bool IsReady(const std::string& placement);
     // Shows the placement's advert; `resultHandler` gets Finished (watched
     // to the end), Skipped (closed early) or Failed (not ready, or another

@@ -10,6 +10,13 @@
 //   }
 //
 // and declare it in the class with TW_COMPONENT(Label).
+//
+// A field may also hold a plain record (a struct of plain values) or a list
+// of them; the record's own fields are registered with it:
+//
+//   type.Records("answers", &Lock::answers, [](tw::RecordBuilder<Lock::AnswerClass>& r) {
+//       r.Field("answer", &Lock::AnswerClass::answer);
+//   });
 #pragma once
 
 #include <functional>
@@ -34,7 +41,8 @@ using Arg = std::variant<std::monostate, int, float, std::string, bool>;
 
 enum class FieldKind {
     Bool, Int, Float, String, StringList, IntList, FloatList, Vec2, Vec3, Color,
-    ColorList, Enum, Curve, NodeRef, NodeRefList, ComponentRef, ComponentRefList, Actions
+    ColorList, Enum, Curve, NodeRef, NodeRefList, ComponentRef, ComponentRefList, Actions,
+    Record, RecordList
 };
 
 struct TypeInfo;
@@ -51,6 +59,17 @@ struct FieldInfo {
     std::function<Component*(Component&, size_t)> refGet;
     std::function<bool(Component&, size_t, Component*)> refSet;
     std::function<void(Component&, size_t)> refResize;  // lists only
+    // Record(List): the record's own fields; each of them finds its value
+    // in a record through `member` (their `address` is unset).
+    std::vector<FieldInfo> recordFields;
+    std::function<void*(void* record)> member;
+    // Record(List): replaces the field with `count` fresh records, each
+    // filled by `fill` (a Record takes count 1); when a fill fails the
+    // field is left as it was and false is returned.
+    std::function<bool(Component&, size_t count, const std::function<bool(void* record, size_t i)>& fill)>
+        replaceRecords;
+    // Record(List): every record of the field, in order.
+    std::function<void(Component&, const std::function<void(void* record)>&)> forEachRecord;
     void* Address(Component& c) const { return address(c); }
 };
 
@@ -93,6 +112,69 @@ struct IsRefList : std::false_type {};
 template <class T>
 struct IsRefList<std::vector<Ref<T>>> : std::true_type { using Target = T; };
 
+namespace detail {
+template <class M>
+constexpr FieldKind KindOf() {
+    if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<M, std::vector<std::string>>) return FieldKind::StringList;
+    else if constexpr (std::is_same_v<M, std::vector<int>>) return FieldKind::IntList;
+    else if constexpr (std::is_same_v<M, std::vector<float>>) return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<M, tw::Vec2>) return FieldKind::Vec2;
+    else if constexpr (std::is_same_v<M, tw::Vec3>) return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<M, tw::Color>) return FieldKind::Color;
+    else if constexpr (std::is_same_v<M, std::vector<tw::Color>>) return FieldKind::ColorList;
+    else if constexpr (std::is_same_v<M, tw::Curve>) return FieldKind::Curve;
+    else if constexpr (std::is_same_v<M, Ref<Node>>) return FieldKind::NodeRef;
+    else if constexpr (std::is_same_v<M, std::vector<Ref<Node>>>) return FieldKind::NodeRefList;
+    else if constexpr (IsRef<M>::value) return FieldKind::ComponentRef;
+    else if constexpr (IsRefList<M>::value) return FieldKind::ComponentRefList;
+    else if constexpr (std::is_same_v<M, ActionList>) return FieldKind::Actions;
+    else static_assert(sizeof(M) == 0, "this field type cannot be set from data");
+}
+
+// The kinds a record may hold: plain values, no references or bindings.
+constexpr bool IsPlainKind(FieldKind kind) {
+    return kind != FieldKind::NodeRef && kind != FieldKind::NodeRefList && kind != FieldKind::ComponentRef &&
+           kind != FieldKind::ComponentRefList && kind != FieldKind::Actions && kind != FieldKind::Record &&
+           kind != FieldKind::RecordList;
+}
+}  // namespace detail
+
+// Registers the fields of record type R (see Records and Record below).
+template <class R>
+class RecordBuilder {
+public:
+    explicit RecordBuilder(std::vector<FieldInfo>& fields) : fields_(fields) {}
+
+    template <class M>
+    RecordBuilder& Field(std::string name, M R::*member) {
+        static_assert(detail::IsPlainKind(detail::KindOf<M>()), "a record holds plain values only");
+        return Add(std::move(name), detail::KindOf<M>(), member, {});
+    }
+    template <class E>
+    RecordBuilder& Enum(std::string name, E R::*member, std::vector<std::string> names) {
+        static_assert(std::is_enum_v<E> && sizeof(E) == sizeof(int));
+        return Add(std::move(name), FieldKind::Enum, member, std::move(names));
+    }
+
+private:
+    template <class M>
+    RecordBuilder& Add(std::string name, FieldKind kind, M R::*member, std::vector<std::string> names) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = kind;
+        f.enumNames = std::move(names);
+        f.member = [member](void* record) -> void* { return &(static_cast<R*>(record)->*member); };
+        fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    std::vector<FieldInfo>& fields_;
+};
+
 // Fills a TypeInfo for component class T.
 template <class T>
 class TypeBuilder {
@@ -103,7 +185,7 @@ public:
     TypeBuilder& Field(std::string name, M T::*member) {
         FieldInfo f;
         f.name = std::move(name);
-        f.kind = KindOf<M>();
+        f.kind = detail::KindOf<M>();
         f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         if constexpr (IsRef<M>::value) {
             using Target = typename IsRef<M>::Target;
@@ -146,7 +228,7 @@ public:
         static_assert(!IsRef<M>::value && !IsRefList<M>::value, "references are fields of the class itself");
         FieldInfo f;
         f.name = std::move(name);
-        f.kind = KindOf<M>();
+        f.kind = detail::KindOf<M>();
         f.address = [holder, member](Component& c) -> void* { return &((static_cast<T&>(c).*holder).*member); };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -164,6 +246,45 @@ public:
         return AddEnum<E>(std::move(name), std::move(names), [holder, member](Component& c) -> void* {
             return &((static_cast<T&>(c).*holder).*member);
         });
+    }
+
+    // A list of records of type R, written in data as a list of objects
+    // ({"answer": "1234"}); `fill` registers R's fields on a RecordBuilder<R>.
+    template <class R, class Fill>
+    TypeBuilder& Records(std::string name, std::vector<R> T::*member, Fill fill) {
+        FieldInfo f = RecordField<R>(std::move(name), FieldKind::RecordList, fill);
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        f.replaceRecords = [member](Component& c, size_t count, const std::function<bool(void*, size_t)>& put) {
+            std::vector<R> fresh(count);
+            for (size_t i = 0; i < count; ++i)
+                if (!put(&fresh[i], i)) return false;
+            static_cast<T&>(c).*member = std::move(fresh);
+            return true;
+        };
+        f.forEachRecord = [member](Component& c, const std::function<void(void*)>& visit) {
+            for (R& record : static_cast<T&>(c).*member) visit(&record);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // One record of type R, written in data as an object; the fields it
+    // leaves out keep R's defaults.
+    template <class R, class Fill>
+    TypeBuilder& Record(std::string name, R T::*member, Fill fill) {
+        FieldInfo f = RecordField<R>(std::move(name), FieldKind::Record, fill);
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        f.replaceRecords = [member](Component& c, size_t, const std::function<bool(void*, size_t)>& put) {
+            R fresh{};
+            if (!put(&fresh, 0)) return false;
+            static_cast<T&>(c).*member = std::move(fresh);
+            return true;
+        };
+        f.forEachRecord = [member](Component& c, const std::function<void(void*)>& visit) {
+            visit(&(static_cast<T&>(c).*member));
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
     }
 
     TypeBuilder& Method(std::string name, void (T::*method)()) {
@@ -199,6 +320,16 @@ public:
     }
 
 private:
+    template <class R, class Fill>
+    static FieldInfo RecordField(std::string name, FieldKind kind, Fill& fill) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = kind;
+        RecordBuilder<R> builder(f.recordFields);
+        fill(builder);
+        return f;
+    }
+
     TypeBuilder& Add(std::string name, ArgKind arg, std::function<void(Component&, const Arg&)> fn) {
         info_.methods.push_back({std::move(name), arg, std::move(fn)});
         return *this;
@@ -214,28 +345,6 @@ private:
         f.address = std::move(address);
         info_.fields.push_back(std::move(f));
         return *this;
-    }
-
-    template <class M>
-    static constexpr FieldKind KindOf() {
-        if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-        else if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
-        else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
-        else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
-        else if constexpr (std::is_same_v<M, std::vector<std::string>>) return FieldKind::StringList;
-        else if constexpr (std::is_same_v<M, std::vector<int>>) return FieldKind::IntList;
-        else if constexpr (std::is_same_v<M, std::vector<float>>) return FieldKind::FloatList;
-        else if constexpr (std::is_same_v<M, tw::Vec2>) return FieldKind::Vec2;
-        else if constexpr (std::is_same_v<M, tw::Vec3>) return FieldKind::Vec3;
-        else if constexpr (std::is_same_v<M, tw::Color>) return FieldKind::Color;
-        else if constexpr (std::is_same_v<M, std::vector<tw::Color>>) return FieldKind::ColorList;
-        else if constexpr (std::is_same_v<M, tw::Curve>) return FieldKind::Curve;
-        else if constexpr (std::is_same_v<M, Ref<Node>>) return FieldKind::NodeRef;
-        else if constexpr (std::is_same_v<M, std::vector<Ref<Node>>>) return FieldKind::NodeRefList;
-        else if constexpr (IsRef<M>::value) return FieldKind::ComponentRef;
-        else if constexpr (IsRefList<M>::value) return FieldKind::ComponentRefList;
-        else if constexpr (std::is_same_v<M, ActionList>) return FieldKind::Actions;
-        else static_assert(sizeof(M) == 0, "this field type cannot be set from data");
     }
 
     TypeInfo& info_;

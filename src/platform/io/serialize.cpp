@@ -491,10 +491,10 @@ Json WriteActions(Component& c, const ActionList& list) {
 }
 
 template <class T, class Read>
-bool Assign(Component& c, const FieldInfo& f, const Json& v, std::string& error, Read read) {
+bool Assign(void* at, const Json& v, std::string& error, Read read) {
     T value{};
     if (!read(v, value, error)) return false;
-    At<T>(c, f) = std::move(value);
+    *static_cast<T*>(at) = std::move(value);
     return true;
 }
 
@@ -509,6 +509,116 @@ Json FloatList(const std::vector<float>& values) {
     Json list = Json::array();
     for (float v : values) list.push_back(ShortestFloatJson(v));
     return list;
+}
+
+// A value of a plain kind (anything but references, bindings and records)
+// at `at`, read and written as ReadField and WriteField do.
+bool ReadPlain(const FieldInfo& f, void* at, const Json& v, std::string& error) {
+    switch (f.kind) {
+        case FieldKind::Bool: return Assign<bool>(at, v, error, ReadBool);
+        case FieldKind::Int: return Assign<int>(at, v, error, ReadInt);
+        case FieldKind::Float: return Assign<float>(at, v, error, ReadFloat);
+        case FieldKind::String: return Assign<std::string>(at, v, error, ReadString);
+        case FieldKind::StringList:
+            return Assign<std::vector<std::string>>(at, v, error, ListOf(ReadString, "a list of strings"));
+        case FieldKind::IntList:
+            return Assign<std::vector<int>>(at, v, error, ListOf(ReadInt, "a list of whole numbers"));
+        case FieldKind::FloatList:
+            return Assign<std::vector<float>>(at, v, error, ListOf(ReadFloat, "a list of numbers"));
+        case FieldKind::Vec2: return Assign<Vec2>(at, v, error, ReadVec2);
+        case FieldKind::Vec3: return Assign<Vec3>(at, v, error, ReadVec3);
+        case FieldKind::Color: return Assign<Color>(at, v, error, ReadColor);
+        case FieldKind::ColorList:
+            return Assign<std::vector<Color>>(at, v, error, ListOf(ReadColor, "a list of colours"));
+        case FieldKind::Enum:
+            return Assign<int>(at, v, error,
+                               [&f](const Json& j, int& out, std::string& e) { return ReadEnum(f, j, out, e); });
+        case FieldKind::Curve: return Assign<Curve>(at, v, error, ReadCurve);
+        default: break;
+    }
+    error = "this field cannot be read from data";
+    return false;
+}
+
+template <class T>
+const T& Value(const void* at) {
+    return *static_cast<const T*>(at);
+}
+
+Json WritePlain(const FieldInfo& f, const void* at) {
+    switch (f.kind) {
+        case FieldKind::Bool: return Value<bool>(at);
+        case FieldKind::Int: return Value<int>(at);
+        case FieldKind::Float: return ShortestFloatJson(Value<float>(at));
+        case FieldKind::String: return Value<std::string>(at);
+        case FieldKind::StringList: return Value<std::vector<std::string>>(at);
+        case FieldKind::IntList: return Value<std::vector<int>>(at);
+        case FieldKind::FloatList: return FloatList(Value<std::vector<float>>(at));
+        case FieldKind::Vec2: return WriteVec2(Value<Vec2>(at));
+        case FieldKind::Vec3: return WriteVec3(Value<Vec3>(at));
+        case FieldKind::Color: return WriteColor(Value<Color>(at));
+        case FieldKind::ColorList: {
+            Json colors = Json::array();
+            for (Color color : Value<std::vector<Color>>(at)) colors.push_back(WriteColor(color));
+            return colors;
+        }
+        case FieldKind::Enum: return WriteEnum(f, Value<int>(at));
+        case FieldKind::Curve: return WriteCurve(Value<Curve>(at));
+        default: break;
+    }
+    return nullptr;
+}
+
+// --- records -------------------------------------------------------------------
+
+const FieldInfo* FindRecordField(const FieldInfo& f, const std::string& name) {
+    for (const FieldInfo& member : f.recordFields)
+        if (member.name == name) return &member;
+    return nullptr;
+}
+
+// Fills one record from an object of its fields.
+bool ReadRecordObject(const FieldInfo& f, void* record, const Json& v, std::string& error) {
+    if (!v.is_object()) {
+        error = Got("an object of fields", v);
+        return false;
+    }
+    for (const auto& [key, value] : v.items()) {
+        const FieldInfo* member = FindRecordField(f, key);
+        if (!member) {
+            error = key + ": unknown field";
+            return false;
+        }
+        if (!ReadPlain(*member, member->member(record), value, error)) {
+            error = key + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadRecords(Component& c, const FieldInfo& f, const Json& v, std::string& error) {
+    if (f.kind == FieldKind::Record)
+        return f.replaceRecords(c, 1, [&](void* record, size_t) { return ReadRecordObject(f, record, v, error); });
+    if (!v.is_array()) {
+        error = Got("a list of objects", v);
+        return false;
+    }
+    return f.replaceRecords(c, v.size(), [&](void* record, size_t i) {
+        if (ReadRecordObject(f, record, v[i], error)) return true;
+        error = Indexed(i, error);
+        return false;
+    });
+}
+
+Json WriteRecords(Component& c, const FieldInfo& f) {
+    Json records = Json::array();
+    f.forEachRecord(c, [&](void* record) {
+        Json object = Json::object();
+        for (const FieldInfo& member : f.recordFields) object[member.name] = WritePlain(member, member.member(record));
+        records.push_back(std::move(object));
+    });
+    return f.kind == FieldKind::Record ? records.at(0) : records;
 }
 
 }  // namespace
@@ -562,54 +672,19 @@ void PendingRefs::ResolveAll(std::vector<std::string>& errors) {
 
 bool ReadField(Component& c, const FieldInfo& f, const Json& v, const ReadContext& context, std::string& error) {
     switch (f.kind) {
-        case FieldKind::Bool: return Assign<bool>(c, f, v, error, ReadBool);
-        case FieldKind::Int: return Assign<int>(c, f, v, error, ReadInt);
-        case FieldKind::Float: return Assign<float>(c, f, v, error, ReadFloat);
-        case FieldKind::String: return Assign<std::string>(c, f, v, error, ReadString);
-        case FieldKind::StringList:
-            return Assign<std::vector<std::string>>(c, f, v, error, ListOf(ReadString, "a list of strings"));
-        case FieldKind::IntList:
-            return Assign<std::vector<int>>(c, f, v, error, ListOf(ReadInt, "a list of whole numbers"));
-        case FieldKind::FloatList:
-            return Assign<std::vector<float>>(c, f, v, error, ListOf(ReadFloat, "a list of numbers"));
-        case FieldKind::Vec2: return Assign<Vec2>(c, f, v, error, ReadVec2);
-        case FieldKind::Vec3: return Assign<Vec3>(c, f, v, error, ReadVec3);
-        case FieldKind::Color: return Assign<Color>(c, f, v, error, ReadColor);
-        case FieldKind::ColorList:
-            return Assign<std::vector<Color>>(c, f, v, error, ListOf(ReadColor, "a list of colours"));
-        case FieldKind::Enum:
-            return Assign<int>(c, f, v, error,
-                               [&f](const Json& j, int& out, std::string& e) { return ReadEnum(f, j, out, e); });
-        case FieldKind::Curve: return Assign<Curve>(c, f, v, error, ReadCurve);
         case FieldKind::NodeRef: return ReadNodeRef(c, f, v, context, error);
         case FieldKind::NodeRefList: return ReadNodeRefList(c, f, v, context, error);
         case FieldKind::ComponentRef: return ReadComponentRef(c, f, v, context, error);
         case FieldKind::ComponentRefList: return ReadComponentRefList(c, f, v, context, error);
         case FieldKind::Actions: return ReadActions(c, f, v, context, error);
+        case FieldKind::Record:
+        case FieldKind::RecordList: return ReadRecords(c, f, v, error);
+        default: return ReadPlain(f, f.Address(c), v, error);
     }
-    error = "this field cannot be read from data";
-    return false;
 }
 
 Json WriteField(Component& c, const FieldInfo& f) {
     switch (f.kind) {
-        case FieldKind::Bool: return At<bool>(c, f);
-        case FieldKind::Int: return At<int>(c, f);
-        case FieldKind::Float: return ShortestFloatJson(At<float>(c, f));
-        case FieldKind::String: return At<std::string>(c, f);
-        case FieldKind::StringList: return At<std::vector<std::string>>(c, f);
-        case FieldKind::IntList: return At<std::vector<int>>(c, f);
-        case FieldKind::FloatList: return FloatList(At<std::vector<float>>(c, f));
-        case FieldKind::Vec2: return WriteVec2(At<Vec2>(c, f));
-        case FieldKind::Vec3: return WriteVec3(At<Vec3>(c, f));
-        case FieldKind::Color: return WriteColor(At<Color>(c, f));
-        case FieldKind::ColorList: {
-            Json colors = Json::array();
-            for (Color color : At<std::vector<Color>>(c, f)) colors.push_back(WriteColor(color));
-            return colors;
-        }
-        case FieldKind::Enum: return WriteEnum(f, At<int>(c, f));
-        case FieldKind::Curve: return WriteCurve(At<Curve>(c, f));
         case FieldKind::NodeRef: return PathJson(c, At<Ref<Node>>(c, f).Get());
         case FieldKind::NodeRefList: {
             Json paths = Json::array();
@@ -619,8 +694,10 @@ Json WriteField(Component& c, const FieldInfo& f) {
         case FieldKind::ComponentRef: return WriteComponentRefs(c, f, false);
         case FieldKind::ComponentRefList: return WriteComponentRefs(c, f, true);
         case FieldKind::Actions: return WriteActions(c, At<ActionList>(c, f));
+        case FieldKind::Record:
+        case FieldKind::RecordList: return WriteRecords(c, f);
+        default: return WritePlain(f, f.Address(c));
     }
-    return nullptr;
 }
 
 std::string FieldLabel(const Component& component, const FieldInfo& field) {

@@ -14,6 +14,9 @@
 //   NodeRef, ComponentRef      a path (see ResolvePath) or null; lists of them
 //   Actions                    [{"target": path, "method": "Name" or
 //                              "Type.Name", "arg": 1 | 1.5 | "s" | true}]
+//   Record                     {"name": value, ...}: the record's own fields,
+//                              any left out keep the record's defaults
+//   RecordList                 [{...}, ...], a list of such objects
 //
 // References are only read once the whole tree exists: ReadField leaves
 // them with ReadContext::pending, and PendingRefs::ResolveAll sets them.
