@@ -15,13 +15,10 @@ std::optional<tw::Vec2> PressedArrow() {
     return std::nullopt;
 }
 
-namespace {
-// The float's shortest decimal form: 1, -1, 0.5.
 std::string ShortNumber(float v) {
     char text[32];
     return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
-}  // namespace
 
 std::string Describe(tw::Vec2 direction) {
     return "(" + ShortNumber(direction.x) + ", " + ShortNumber(direction.y) + ")";

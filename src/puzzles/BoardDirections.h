@@ -15,7 +15,10 @@ inline constexpr std::array<tw::Vec2, 4> kAll{kUp, kDown, kLeft, kRight};
 
 // The direction whose arrow key went down this frame, if one did.
 std::optional<tw::Vec2> PressedArrow();
-// "(0, 1)", as the log writes a direction.
+// A number as the log and the board checks write it: its shortest decimal
+// form (1, -1, 0.6).
+std::string ShortNumber(float v);
+// "(0, 1)", as the log writes a direction (or a position).
 std::string Describe(tw::Vec2 direction);
 // "up", "down", "left" or "right" for the four; Describe for any other.
 std::string Name(tw::Vec2 direction);

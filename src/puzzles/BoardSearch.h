@@ -4,14 +4,15 @@
 // board judges after every move (the start itself is never judged, so a
 // board whose start is already accepted needs a move that comes back to
 // it). The first accepted state it meets is therefore one of the fewest
-// moves. The walk is bounded: past `stateCap` distinct states it stops and
-// says so, since such a board can be neither proven solvable nor refuted.
+// moves, and the moves that lead there are kept. The walk is bounded: past
+// `stateCap` distinct states it stops and says so, since such a board can
+// be neither proven solvable nor refuted.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -19,8 +20,10 @@
 struct SearchOutcome {
     enum class Verdict { Solvable, Unsolvable, CapReached };
     Verdict verdict = Verdict::Unsolvable;
-    int fewestMoves = 0;  // Solvable: moves to the first accepted state
-    size_t states = 0;    // distinct states seen, the start included
+    // Solvable: the moves to the first accepted state, by the numbers the
+    // board's move rule gave them.
+    std::vector<int> moves;
+    size_t states = 0;  // distinct states seen, the start included
 };
 
 // Enough for every board that fits a phone screen; the shipped ones need
@@ -40,29 +43,49 @@ struct PositionsHash {
     }
 };
 
-// `moves(state, reach)` calls reach(next) for the state each move leads
-// to; `accepted(state)` tells whether the board accepts it.
+// `moves(state, reach)` calls reach(next, move) for the state each move
+// leads to, `move` being a number the caller can name; `accepted(state)`
+// tells whether the board accepts it.
 template <class State, class Hash, class Moves, class Accepted>
 SearchOutcome SearchBoard(const State& start, size_t stateCap, Moves&& moves, Accepted&& accepted) {
-    std::unordered_set<State, Hash> seen{start};
-    std::vector<State> frontier{start}, next;
-    for (int depth = 1; !frontier.empty(); ++depth) {
-        bool found = false, capped = false;
-        for (const State& state : frontier) {
-            moves(state, [&](State&& reached) {
+    struct Step {
+        size_t from;  // index of the state before, itself for the start
+        int move;
+    };
+    std::unordered_map<State, size_t, Hash> seen{{start, 0}};
+    std::vector<const State*> states{&seen.begin()->first};
+    std::vector<Step> steps{{0, -1}};
+    auto pathTo = [&](size_t index, int lastMove) {
+        std::vector<int> path{lastMove};
+        for (; index != 0; index = steps[index].from) path.push_back(steps[index].move);
+        return std::vector<int>(path.rbegin(), path.rend());
+    };
+    std::vector<size_t> frontier{0}, next;
+    while (!frontier.empty()) {
+        for (size_t from : frontier) {
+            bool found = false, capped = false;
+            int foundBy = -1;
+            moves(*states[from], [&](State&& reached, int move) {
                 if (found || capped) return;
                 if (accepted(reached)) {
                     found = true;
+                    foundBy = move;
                 } else if (!seen.contains(reached)) {
-                    if (seen.size() >= stateCap) capped = true;
-                    else next.push_back(*seen.insert(std::move(reached)).first);
+                    if (seen.size() >= stateCap) {
+                        capped = true;
+                        return;
+                    }
+                    auto placed = seen.emplace(std::move(reached), states.size()).first;
+                    states.push_back(&placed->first);
+                    steps.push_back({from, move});
+                    next.push_back(placed->second);
                 }
             });
-            if (found) return {SearchOutcome::Verdict::Solvable, depth, seen.size()};
-            if (capped) return {SearchOutcome::Verdict::CapReached, 0, seen.size()};
+            if (found) return {SearchOutcome::Verdict::Solvable, pathTo(from, foundBy), seen.size()};
+            if (capped) return {SearchOutcome::Verdict::CapReached, {}, seen.size()};
         }
         frontier.swap(next);
         next.clear();
     }
-    return {SearchOutcome::Verdict::Unsolvable, 0, seen.size()};
+    return {SearchOutcome::Verdict::Unsolvable, {}, seen.size()};
 }

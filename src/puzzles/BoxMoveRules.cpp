@@ -49,12 +49,13 @@ SearchOutcome Solve(const Layout& layout, size_t stateCap) {
     std::vector<Box> boxes = layout.boxes;
     auto moves = [&](const Positions& state, auto&& reach) {
         for (size_t i = 0; i < boxes.size(); ++i) boxes[i].position = state[i];
-        for (tw::Vec2 direction : BoardDirections::kAll) {
+        for (size_t d = 0; d < BoardDirections::kAll.size(); ++d) {
+            const tw::Vec2 direction = BoardDirections::kAll[d];
             const std::vector<bool> free = FreeBoxes(boxes, layout.walls, direction);
             Positions next = state;
             for (size_t i = 0; i < boxes.size(); ++i)
                 if (free[i]) next[i] = NextPosition(boxes[i], direction);
-            reach(std::move(next));
+            reach(std::move(next), static_cast<int>(d));
         }
     };
     auto accepted = [&](const Positions& state) {

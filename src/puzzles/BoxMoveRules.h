@@ -52,7 +52,8 @@ struct Layout {
     std::vector<std::string> answers;
 };
 
-// The fewest moves from the start layout to an accepted entry.
+// The fewest moves from the start layout to an accepted entry; a move is
+// the index of its direction in BoardDirections::kAll.
 SearchOutcome Solve(const Layout& layout, size_t stateCap = kDefaultStateCap);
 
 }  // namespace BoxMoveRules

@@ -96,7 +96,8 @@ SearchOutcome Solve(const Layout& layout, size_t stateCap, std::optional<Endless
             others.assign(state.begin(), state.end());
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(robot));
             const float width = robot < layout.widths.size() ? layout.widths[robot] : 0;
-            for (tw::Vec2 direction : BoardDirections::kAll) {
+            for (size_t d = 0; d < BoardDirections::kAll.size(); ++d) {
+                const tw::Vec2 direction = BoardDirections::kAll[d];
                 std::optional<tw::Vec2> stop = SlideStop(state[robot], width, direction, layout.walls, others);
                 if (!stop) {
                     if (endless && !*endless) *endless = EndlessSlide{robot, state[robot], direction};
@@ -104,7 +105,7 @@ SearchOutcome Solve(const Layout& layout, size_t stateCap, std::optional<Endless
                 }
                 Positions next = state;
                 next[robot] = *stop;
-                reach(std::move(next));
+                reach(std::move(next), static_cast<int>(robot * BoardDirections::kAll.size() + d));
             }
         }
     };

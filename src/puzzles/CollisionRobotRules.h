@@ -76,7 +76,8 @@ struct EndlessSlide {
 };
 
 // The fewest slides from the start layout to an accepted entry; every
-// robot may be chosen before each slide. `endless`, when given, receives
+// robot may be chosen before each slide. A move is robot × 4 + the index of
+// its direction in BoardDirections::kAll. `endless`, when given, receives
 // the first slide without end the search met (such a slide is not taken).
 SearchOutcome Solve(const Layout& layout, size_t stateCap = kDefaultStateCap,
                     std::optional<EndlessSlide>* endless = nullptr);

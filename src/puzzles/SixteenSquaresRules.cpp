@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace SixteenSquaresRules {
 
@@ -22,13 +23,14 @@ int StartTurn(int place) { return place % kTurns; }
 
 Reach ReachRotation(const std::string& answer) {
     if (answer.size() != kTileCount) return {std::nullopt, "it is not sixteen digits"};
-    int moves = 0;
+    std::vector<int> taps;
     for (int place = 0; place < kTileCount; ++place) {
         const char digit = answer[static_cast<size_t>(place)];
         if (digit < '0' || digit >= '0' + kTurns) return {std::nullopt, "a tile's turn is not 0 to 3"};
-        moves += (digit - '0' - StartTurn(place) + kTurns) % kTurns;
+        taps.insert(taps.end(), static_cast<size_t>((digit - '0' - StartTurn(place) + kTurns) % kTurns), place);
     }
-    return {moves == 0 ? kTurns : moves, ""};
+    if (taps.empty()) taps.assign(kTurns, 0);  // a whole turn of the first tile
+    return {taps, ""};
 }
 
 namespace {
@@ -60,16 +62,21 @@ Reach ReachSwap(const std::string& answer) {
     std::array<int, kTileCount> order{};
     if (!ParseOrder(answer, order))
         return {std::nullopt, "it is not the numbers 0 to 15, each once, joined by \",\""};
-    std::array<bool, kTileCount> seen{};
-    int cycles = 0;
+    // Each swap brings one place its number and never undoes another's,
+    // which takes sixteen swaps less one for every cycle of the order.
+    std::array<int, kTileCount> board{};  // the number on each place
+    for (int place = 0; place < kTileCount; ++place) board[static_cast<size_t>(place)] = place;
+    std::vector<int> swaps;
     for (int place = 0; place < kTileCount; ++place) {
-        if (seen[static_cast<size_t>(place)]) continue;
-        ++cycles;
-        for (int at = place; !seen[static_cast<size_t>(at)]; at = order[static_cast<size_t>(at)])
-            seen[static_cast<size_t>(at)] = true;
+        const int wanted = order[static_cast<size_t>(place)];
+        if (board[static_cast<size_t>(place)] == wanted) continue;
+        int from = place + 1;
+        while (board[static_cast<size_t>(from)] != wanted) ++from;
+        std::swap(board[static_cast<size_t>(place)], board[static_cast<size_t>(from)]);
+        swaps.push_back(place * kTileCount + from);
     }
-    const int moves = kTileCount - cycles;
-    return {moves == 0 ? 2 : moves, ""};
+    if (swaps.empty()) swaps.assign(2, 1);  // the first two tiles, there and back
+    return {swaps, ""};
 }
 
 }  // namespace SixteenSquaresRules

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace SixteenSquaresRules {
 
@@ -32,7 +33,9 @@ int StartTurn(int place);
 // A verdict on one accepted entry: the fewest moves to it, or why it can
 // never be shown.
 struct Reach {
-    std::optional<int> fewestMoves;
+    // The rotation board: the place tapped by each move. The swap board:
+    // first × 16 + second, the places of the two tiles each move trades.
+    std::optional<std::vector<int>> moves;
     std::string whyNot;
 };
 // For the rotation board: an entry of sixteen digits 0 to 3.

@@ -102,14 +102,14 @@ Layout Corridor(std::vector<Vec2> boxes, std::vector<Vec2> targets, std::vector<
 TEST(BoxMoveRulesTest, SolveFindsTheFewestMoves) {
     SearchOutcome outcome = Solve(Corridor({{0, 0}}, {{200, 0}}, {"1"}));
     EXPECT_EQ(outcome.verdict, SearchOutcome::Verdict::Solvable);
-    EXPECT_EQ(outcome.fewestMoves, 2);
+    EXPECT_EQ(outcome.moves, (std::vector<int>{3, 3}));  // right, right
 }
 
 TEST(BoxMoveRulesTest, AStartThatIsAlreadyAcceptedNeedsAMoveThatKeepsIt) {
     // Pushing up against the corridor's wall changes nothing and is judged.
     SearchOutcome outcome = Solve(Corridor({{0, 0}}, {{0, 0}}, {"1"}));
     EXPECT_EQ(outcome.verdict, SearchOutcome::Verdict::Solvable);
-    EXPECT_EQ(outcome.fewestMoves, 1);
+    EXPECT_EQ(outcome.moves, (std::vector<int>{0}));  // up
 }
 
 TEST(BoxMoveRulesTest, BoxesThatMoveTogetherCannotBeParted) {

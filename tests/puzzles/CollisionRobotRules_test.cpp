@@ -126,7 +126,7 @@ TEST(CollisionRobotRulesTest, SolveFindsTheFewestSlides) {
     Layout layout{{{-100, 100}, {100, 100}}, {kCell, kCell}, Room(), {100, -100}, {"1"}};
     SearchOutcome outcome = Solve(layout);
     EXPECT_EQ(outcome.verdict, SearchOutcome::Verdict::Solvable);
-    EXPECT_EQ(outcome.fewestMoves, 1);  // robot 1 slides down to the corner
+    EXPECT_EQ(outcome.moves, (std::vector<int>{4 + 1}));  // robot 1 slides down to the corner
 }
 
 TEST(CollisionRobotRulesTest, AnExitNoRobotCanStopOnIsUnsolvable) {
@@ -144,7 +144,7 @@ TEST(CollisionRobotRulesTest, TheThirdRobotOnTheExitSolvesNothing) {
     for (float y : {-100.f, 0.f, 100.f}) layout.walls.push_back({{0, y}, ObstaclesType::Right});
     EXPECT_EQ(Solve(layout).verdict, SearchOutcome::Verdict::Unsolvable);
     layout.answers = {"0"};  // a board that accepts the robots away from the exit
-    EXPECT_EQ(Solve(layout).fewestMoves, 1);
+    EXPECT_EQ(Solve(layout).moves.size(), 1u);
 }
 
 TEST(CollisionRobotRulesTest, AnEndlessSlideIsNamedAndNotTaken) {

@@ -28,7 +28,7 @@ struct ReachCase {
     const char* name;
     bool swap;  // the swap board, else the rotation board
     std::string answer;
-    std::optional<int> fewestMoves;
+    std::optional<size_t> fewestMoves;
 };
 
 class SixteenReachTest : public ::testing::TestWithParam<ReachCase> {};
@@ -36,8 +36,24 @@ class SixteenReachTest : public ::testing::TestWithParam<ReachCase> {};
 TEST_P(SixteenReachTest, FewestMovesOrWhyNot) {
     const ReachCase& c = GetParam();
     Reach reach = c.swap ? ReachSwap(c.answer) : ReachRotation(c.answer);
-    EXPECT_EQ(reach.fewestMoves, c.fewestMoves);
+    EXPECT_EQ(reach.moves ? std::optional(reach.moves->size()) : std::nullopt, c.fewestMoves);
     EXPECT_EQ(reach.whyNot.empty(), c.fewestMoves.has_value()) << reach.whyNot;
+}
+
+// The moves found lead to the entry: played on a board of numbers (or
+// turns), they end on it.
+TEST(SixteenSquaresRulesTest, TheMovesFoundShowTheEntry) {
+    const std::string reversed = "15,14,13,12,11,10,9,8,7,6,5,4,3,2,1,0";
+    std::vector<int> board(kTileCount);
+    std::iota(board.begin(), board.end(), 0);
+    const Reach swaps = ReachSwap(reversed);
+    for (int move : *swaps.moves) std::swap(board[size_t(move / kTileCount)], board[size_t(move % kTileCount)]);
+    EXPECT_EQ(SwapAnswer(board), reversed);
+    std::vector<int> turns(kTileCount);
+    for (int i = 0; i < kTileCount; ++i) turns[size_t(i)] = StartTurn(i);
+    const Reach taps = ReachRotation("3210321032103210");
+    for (int place : *taps.moves) turns[size_t(place)] = (turns[size_t(place)] + 1) % kTurns;
+    EXPECT_EQ(RotationAnswer(turns), "3210321032103210");
 }
 
 INSTANTIATE_TEST_SUITE_P(
