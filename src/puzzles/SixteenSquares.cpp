@@ -33,6 +33,7 @@ void SixteenSquares::M_Init() {
         auto* tile = tw::Templates::InstantiateWith<SixteenSquares_Item>(itemPrefs, itemParent.Get(),
                                                                          "the rotation board has no tiles");
         if (!tile) return;
+        tile->GetNode().SetName("Tile" + std::to_string(place));
         itemList.emplace_back(tile);
         tile->Init(place, SixteenSquaresRules::StartTurn(place), [this] { OnItemChangeEvent(); });
         tile->ShowPart(PlaceOffset(itemParent.Get(), place));

@@ -7,7 +7,8 @@
 //
 // The tiles are made from the tile template itemPrefs in the grid
 // container itemParent each time the board opens, so every opening starts
-// from the same turns.
+// from the same turns; they are named after their places, "Tile0" to
+// "Tile15".
 #pragma once
 
 #include <string>

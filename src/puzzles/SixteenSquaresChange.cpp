@@ -32,6 +32,7 @@ void SixteenSquaresChange::M_Init() {
         auto* tile = tw::Templates::InstantiateWith<SixteenSquaresChange_Item>(itemPref, itemParent.Get(),
                                                                                "the swap board has no tiles");
         if (!tile) break;
+        tile->GetNode().SetName("Tile" + std::to_string(place));  // after its number, which stays
         itemList.emplace_back(tile);
         tile->Init(place, place, [this](int p_index) { OnItemClickEvent(p_index); });
     }

@@ -7,8 +7,11 @@
 // it go. Taps while two tiles slide are refused ("不處理").
 //
 // The tiles are made from the tile template itemPref in the grid container
-// itemParent each time the board opens; 0.2 s later the grid lets go of
-// them (CloseGridLayoutGroup), so that they can be moved one by one.
+// itemParent each time the board opens, named after their numbers ("Tile0"
+// to "Tile15"); 0.2 s later the grid lets go of them (CloseGridLayoutGroup),
+// so that they can be moved one by one. A tap before then is refused too:
+// until it lets go, the grid places the tiles by their order among their
+// siblings, which a swap changes.
 #pragma once
 
 #include <string>

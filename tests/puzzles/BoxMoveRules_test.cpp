@@ -77,12 +77,12 @@ TEST(BoxMoveRulesTest, NextPositionStepsOneWidthAlsoUpAndDown) {
 
 TEST(BoxMoveRulesTest, AnswerMarksTheBoxesOnTheirOwnTargets) {
     std::vector<Vec2> targets{{0, 0}, {100, 0}, {200, 0}};
-    EXPECT_EQ(Answer(std::vector<Vec2>{{0.5f, 0}, {200, 0}, {200, 0.99f}}, targets), "101");
+    EXPECT_EQ(BoxMoveRules::Answer(std::vector<Vec2>{{0.5f, 0}, {200, 0}, {200, 0.99f}}, targets), "101");
     // A box a whole unit away, or on another box's target, is not on its own.
-    EXPECT_EQ(Answer(std::vector<Vec2>{{1, 0}, {0, 0}}, targets), "00");
-    EXPECT_EQ(Answer({}, targets), "");
+    EXPECT_EQ(BoxMoveRules::Answer(std::vector<Vec2>{{1, 0}, {0, 0}}, targets), "00");
+    EXPECT_EQ(BoxMoveRules::Answer({}, targets), "");
     // A box without a target never counts.
-    EXPECT_EQ(Answer(std::vector<Vec2>{{0, 0}, {100, 0}}, std::vector<Vec2>{{0, 0}}), "10");
+    EXPECT_EQ(BoxMoveRules::Answer(std::vector<Vec2>{{0, 0}, {100, 0}}, std::vector<Vec2>{{0, 0}}), "10");
 }
 
 // A corridor of three cells between walls: x = 0, 100, 200.

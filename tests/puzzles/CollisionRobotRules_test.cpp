@@ -103,11 +103,11 @@ TEST(CollisionRobotRulesTest, HitTestMatchesWithinTenUnitsOfAStop) {
 
 TEST(CollisionRobotRulesTest, OnlyTheFirstTwoRobotsOnTheExactExitAnswerOne) {
     const Vec2 exit{100, -200};
-    EXPECT_EQ(Answer(std::vector<Vec2>{{100, -200}, {0, 0}}, exit), "1");
-    EXPECT_EQ(Answer(std::vector<Vec2>{{0, 0}, {100, -200}}, exit), "1");
-    EXPECT_EQ(Answer(std::vector<Vec2>{{0, 0}, {0, 100}, {100, -200}}, exit), "0");
-    EXPECT_EQ(Answer(std::vector<Vec2>{{100, -100}, {0, 0}}, exit), "0");
-    EXPECT_EQ(Answer(std::vector<Vec2>{{100.001f, -200}}, exit), "0");
+    EXPECT_EQ(CollisionRobotRules::Answer(std::vector<Vec2>{{100, -200}, {0, 0}}, exit), "1");
+    EXPECT_EQ(CollisionRobotRules::Answer(std::vector<Vec2>{{0, 0}, {100, -200}}, exit), "1");
+    EXPECT_EQ(CollisionRobotRules::Answer(std::vector<Vec2>{{0, 0}, {0, 100}, {100, -200}}, exit), "0");
+    EXPECT_EQ(CollisionRobotRules::Answer(std::vector<Vec2>{{100, -100}, {0, 0}}, exit), "0");
+    EXPECT_EQ(CollisionRobotRules::Answer(std::vector<Vec2>{{100.001f, -200}}, exit), "0");
 }
 
 // A closed room of 3 x 3 cells, x and y from -100 to 100, walled all round.
