@@ -5,23 +5,15 @@
 #include "platform/core/time.h"
 #include "puzzles/BoardDirections.h"
 
-TW_REGISTER(BoxMove, BoardPuzzle) {
+TW_REGISTER(BoxMove, SlidingBoard) {
     type.Field("items", &BoxMove::items);
     type.Field("obstacles", &BoxMove::obstacles);
     type.Field("targetPositions", &BoxMove::targetPositions);
     type.Field("cdTime", &BoxMove::cdTime);
     type.Field("tempTime", &BoxMove::tempTime);
     type.Enum("moveType", &BoxMove::moveType, {"Idle", "Moveing", "StopMove"});
-    type.Method("OnUp", &BoxMove::OnUp);
-    type.Method("OnDown", &BoxMove::OnDown);
-    type.Method("OnLeft", &BoxMove::OnLeft);
-    type.Method("OnRight", &BoxMove::OnRight);
 }
 
-void BoxMove::OnUp() { Rigidbody2DsMove(BoardDirections::kUp); }
-void BoxMove::OnDown() { Rigidbody2DsMove(BoardDirections::kDown); }
-void BoxMove::OnLeft() { Rigidbody2DsMove(BoardDirections::kLeft); }
-void BoxMove::OnRight() { Rigidbody2DsMove(BoardDirections::kRight); }
 
 void BoxMove::M_Init() {
     if (targetPositions.size() != items.size())
@@ -65,8 +57,7 @@ void BoxMove::Rigidbody2DsMove(tw::Vec2 direction) {
 }
 
 void BoxMove::Update() {
-    if (gameSystem)
-        if (std::optional<tw::Vec2> direction = BoardDirections::PressedArrow()) Rigidbody2DsMove(*direction);
+    SlidingBoard::Update();
     if (moveType == MoveType::StopMove) {
         moveType = MoveType::Idle;
         JudgeBoard();

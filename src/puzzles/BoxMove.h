@@ -15,12 +15,12 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "puzzles/BoardPuzzle.h"
 #include "puzzles/BoxMoveRules.h"
 #include "puzzles/BoxMove_Item.h"
 #include "puzzles/BoxMove_Obstacle.h"
+#include "puzzles/SlidingBoard.h"
 
-class BoxMove : public BoardPuzzle {
+class BoxMove : public SlidingBoard {
     TW_COMPONENT(BoxMove)
 public:
     enum class MoveType : int { Idle, Moveing, StopMove };
@@ -35,13 +35,8 @@ public:
     float tempTime = 0;
     MoveType moveType = MoveType::Idle;
 
-    // The four direction buttons.
-    void OnUp();
-    void OnDown();
-    void OnLeft();
-    void OnRight();
     // One push of the whole board.
-    void Rigidbody2DsMove(tw::Vec2 direction);
+    void Rigidbody2DsMove(tw::Vec2 direction) override;
 
     // The board as its rules see it now: the boxes where they stand, walls,
     // targets and answers (unset entries left out).

@@ -3,9 +3,8 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
-#include "puzzles/BoardDirections.h"
 
-TW_REGISTER(CollisionRobot, BoardPuzzle) {
+TW_REGISTER(CollisionRobot, SlidingBoard) {
     type.Field("players", &CollisionRobot::players);
     type.Field("obstacles", &CollisionRobot::obstacles);
     type.Field("playerImages", &CollisionRobot::playerImages);
@@ -15,17 +14,9 @@ TW_REGISTER(CollisionRobot, BoardPuzzle) {
     type.Field("tempcheckTime", &CollisionRobot::tempcheckTime);
     type.Field("selectPlayer", &CollisionRobot::selectPlayer);
     type.Method("OnChangePlayer", &CollisionRobot::OnChangePlayer);
-    type.Method("OnUp", &CollisionRobot::OnUp);
-    type.Method("OnDown", &CollisionRobot::OnDown);
-    type.Method("OnLeft", &CollisionRobot::OnLeft);
-    type.Method("OnRight", &CollisionRobot::OnRight);
     type.Method("ResetPlayerAndObs", &CollisionRobot::ResetPlayerAndObs);
 }
 
-void CollisionRobot::OnUp() { Rigidbody2DsMove(BoardDirections::kUp); }
-void CollisionRobot::OnDown() { Rigidbody2DsMove(BoardDirections::kDown); }
-void CollisionRobot::OnLeft() { Rigidbody2DsMove(BoardDirections::kLeft); }
-void CollisionRobot::OnRight() { Rigidbody2DsMove(BoardDirections::kRight); }
 
 void CollisionRobot::M_Init() {
     for (const auto& robot : players)
@@ -74,8 +65,7 @@ void CollisionRobot::Rigidbody2DsMove(tw::Vec2 direction) {
 }
 
 void CollisionRobot::Update() {
-    if (gameSystem)
-        if (std::optional<tw::Vec2> direction = BoardDirections::PressedArrow()) Rigidbody2DsMove(*direction);
+    SlidingBoard::Update();
     if (moveType != MoveType::Moveing) return;
     tempcheckTime += tw::Time::DeltaTime();
     if (tempcheckTime <= checkTime) return;

@@ -17,12 +17,12 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/ui/image.h"
-#include "puzzles/BoardPuzzle.h"
 #include "puzzles/CollisionRobotRules.h"
 #include "puzzles/CollisionRobot_Item.h"
 #include "puzzles/CollisionRobot_Obstacles.h"
+#include "puzzles/SlidingBoard.h"
 
-class CollisionRobot : public BoardPuzzle {
+class CollisionRobot : public SlidingBoard {
     TW_COMPONENT(CollisionRobot)
 public:
     enum class MoveType : int { Idle, Moveing };
@@ -43,13 +43,8 @@ public:
 
     // The selection buttons: chooses robot p_selectPlayer.
     void OnChangePlayer(int p_selectPlayer);
-    // The four direction buttons.
-    void OnUp();
-    void OnDown();
-    void OnLeft();
-    void OnRight();
     // Starts a slide of the chosen robot.
-    void Rigidbody2DsMove(tw::Vec2 direction);
+    void Rigidbody2DsMove(tw::Vec2 direction) override;
     // Fills players and obstacles with every robot and wall piece under the
     // event's object, in tree order; the object must have the groups
     // "PlayerGroup" and "ObstaclesGroup".

@@ -20,15 +20,6 @@ bool Near(tw::Vec2 a, tw::Vec2 b) { return (a - b).Length() < kStopDistance; }
 
 }  // namespace
 
-bool HasOutWall(ObstaclesType type, tw::Vec2 direction) {
-    using namespace BoardDirections;
-    if (direction == kUp) return WallsBottom(type);
-    if (direction == kDown) return WallsTop(type);
-    if (direction == kLeft) return WallsRight(type);
-    if (direction == kRight) return WallsLeft(type);
-    return false;
-}
-
 bool HasInWall(ObstaclesType type, tw::Vec2 direction) {
     using namespace BoardDirections;
     if (direction == kUp) return WallsTop(type);
@@ -37,6 +28,10 @@ bool HasInWall(ObstaclesType type, tw::Vec2 direction) {
     if (direction == kRight) return WallsRight(type);
     return false;
 }
+
+// The edge crossed to enter a cell moving one way is the edge crossed to
+// leave it moving the other.
+bool HasOutWall(ObstaclesType type, tw::Vec2 direction) { return HasInWall(type, direction * -1); }
 
 std::optional<tw::Vec2> HitTest(tw::Vec2 position, float width, tw::Vec2 direction, std::span<const Wall> walls,
                                 std::span<const tw::Vec2> otherRobots) {

@@ -1,9 +1,9 @@
 #include "puzzles/SixteenSquares.h"
 
 #include "platform/core/node.h"
-#include "platform/io/templates.h"
 #include "platform/ui/layout_group.h"
 #include "puzzles/SixteenSquaresRules.h"
+#include "puzzles/SixteenTiles.h"
 
 TW_REGISTER(SixteenSquares, BoardPuzzle) {
     type.Field("itemPrefs", &SixteenSquares::itemPrefs);
@@ -28,15 +28,11 @@ tw::Vec2 PlaceOffset(const tw::Node* grid, int place) {
 }  // namespace
 
 void SixteenSquares::M_Init() {
-    itemList.clear();
-    for (int place = 0; place < SixteenSquaresRules::kTileCount; ++place) {
-        auto* tile = tw::Templates::InstantiateWith<SixteenSquares_Item>(itemPrefs, itemParent.Get(),
-                                                                         "the rotation board has no tiles");
-        if (!tile) return;
-        tile->GetNode().SetName("Tile" + std::to_string(place));
-        itemList.emplace_back(tile);
-        tile->Init(place, SixteenSquaresRules::StartTurn(place), [this] { OnItemChangeEvent(); });
-        tile->ShowPart(PlaceOffset(itemParent.Get(), place));
+    itemList = MakeSixteenTiles<SixteenSquares_Item>(itemPrefs, itemParent.Get(), "the rotation board has no tiles");
+    for (size_t place = 0; place < itemList.size(); ++place) {
+        const int index = static_cast<int>(place);
+        itemList[place]->Init(index, SixteenSquaresRules::StartTurn(index), [this] { OnItemChangeEvent(); });
+        itemList[place]->ShowPart(PlaceOffset(itemParent.Get(), index));
     }
 }
 

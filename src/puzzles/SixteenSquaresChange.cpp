@@ -5,10 +5,10 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
-#include "platform/io/templates.h"
 #include "platform/ui/layout_group.h"
 #include "puzzles/BoardDirections.h"
 #include "puzzles/SixteenSquaresRules.h"
+#include "puzzles/SixteenTiles.h"
 
 TW_REGISTER(SixteenSquaresChange, BoardPuzzle) {
     type.Field("itemPref", &SixteenSquaresChange::itemPref);
@@ -27,14 +27,11 @@ constexpr float kLongestSwapSeconds = 0.7f;
 }  // namespace
 
 void SixteenSquaresChange::M_Init() {
-    itemList.clear();
-    for (int place = 0; place < SixteenSquaresRules::kTileCount; ++place) {
-        auto* tile = tw::Templates::InstantiateWith<SixteenSquaresChange_Item>(itemPref, itemParent.Get(),
-                                                                               "the swap board has no tiles");
-        if (!tile) break;
-        tile->GetNode().SetName("Tile" + std::to_string(place));  // after its number, which stays
-        itemList.emplace_back(tile);
-        tile->Init(place, place, [this](int p_index) { OnItemClickEvent(p_index); });
+    // The tiles are named after their places, which are their numbers.
+    itemList = MakeSixteenTiles<SixteenSquaresChange_Item>(itemPref, itemParent.Get(), "the swap board has no tiles");
+    for (size_t place = 0; place < itemList.size(); ++place) {
+        const int index = static_cast<int>(place);
+        itemList[place]->Init(index, index, [this](int p_index) { OnItemClickEvent(p_index); });
     }
     Invoke("CloseGridLayoutGroup", 0.2f);
 }

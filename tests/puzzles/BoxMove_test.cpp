@@ -9,7 +9,6 @@
 #include "events/LockPanel.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "puzzles/BoardCheck.h"
 #include "puzzles/BoardDirections.h"
 #include "puzzles/BoxMove.h"
 #include "support/board_fixture.h"
@@ -62,24 +61,20 @@ protected:
 
 TEST_F(BoxMoveTest, TheShippedBoardIsSolvedByTheMovesItsCheckFinds) {
     BoxMove& board = OpenBoard<BoxMove>("BoxMove");
-    tw::Ref<BoxMove> alive = &board;
-    BoardVerdict verdict = BoardChecks::Find("BoxMove")(board);
-    ASSERT_TRUE(verdict.solution);
+    tw::Ref<tw::Node> alive = &board.GetNode();
+    const std::vector<std::string> solution = SolutionOf(board);
     tw::LogCapture log;
-    for (const std::string& move : *verdict.solution) {
+    for (const std::string& move : solution) {
         EXPECT_EQ(Replies(), 0) << "solved before " << move;
         Press(board, PadButton(move));
         Seconds(kSettle);
     }
-    EXPECT_EQ(log.Count(tw::LogLevel::Info, "錯誤"), int(verdict.solution->size()) - 1);
+    EXPECT_EQ(log.Count(tw::LogLevel::Info, "錯誤"), int(solution.size()) - 1);
     EXPECT_EQ(log.Count(tw::LogLevel::Info, "正確"), 1);
     LockPanel* panel = board.GetNode().GetComponent<LockPanel>();
     EXPECT_EQ(panel->feedback->text, "The crates settle on their marks.");
     for (const auto& item : board.items) EXPECT_TRUE(item->onTargetMark->ActiveSelf());
-    UntilSettled();
-    Seconds(0.6f);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(Replies(), 1);
+    ExpectRepliedOnceAndGone(alive);
 }
 
 TEST_F(BoxMoveTest, APushWhileTheBoardSettlesIsRefusedAndThePushAfterItIsTaken) {

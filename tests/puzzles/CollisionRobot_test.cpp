@@ -12,7 +12,6 @@
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "puzzles/BoardCheck.h"
 #include "puzzles/CollisionRobot.h"
 #include "support/board_fixture.h"
 #include "support/case_names.h"
@@ -217,10 +216,9 @@ TEST_F(CollisionRobotTest, TheChosenRobotsPictureIsClearAndFramedTheOthersFaded)
 
 TEST_F(CollisionRobotTest, TheShippedBoardIsSolvedByTheSlidesItsCheckFinds) {
     CollisionRobot& board = OpenBoard<CollisionRobot>("CollisionRobot");
-    tw::Ref<CollisionRobot> alive = &board;
-    BoardVerdict verdict = BoardChecks::Find("CollisionRobot")(board);
-    ASSERT_TRUE(verdict.solution);
-    for (const std::string& move : *verdict.solution) {
+    tw::Ref<tw::Node> alive = &board.GetNode();
+    const std::vector<std::string> solution = SolutionOf(board);
+    for (const std::string& move : solution) {
         int robot = 0;
         char direction[8] = {};
         ASSERT_EQ(std::sscanf(move.c_str(), "robot %d %7s", &robot, direction), 2) << move;
@@ -230,10 +228,7 @@ TEST_F(CollisionRobotTest, TheShippedBoardIsSolvedByTheSlidesItsCheckFinds) {
         UntilJudged(board);
     }
     EXPECT_EQ(board.nowAnswer, "1");
-    UntilSettled();
-    Seconds(0.6f);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(Replies(), 1);
+    ExpectRepliedOnceAndGone(alive);
 }
 
 TEST_F(CollisionRobotTest, ResetPlayerAndObsGathersTheRobotsAndPiecesOfTheGroups) {

@@ -11,7 +11,6 @@
 
 #include "platform/core/log.h"
 #include "platform/ui/layout_group.h"
-#include "puzzles/BoardCheck.h"
 #include "puzzles/SixteenSquaresChange.h"
 #include "support/board_fixture.h"
 #include "support/case_names.h"
@@ -171,19 +170,15 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SixteenSquaresSwapTimeTest,
 
 TEST_F(SixteenSquaresChangeTest, TheShippedBoardIsSolvedByTheSwapsItsCheckFinds) {
     SixteenSquaresChange& board = OpenSwapBoard();
-    tw::Ref<SixteenSquaresChange> alive = &board;
-    BoardVerdict verdict = BoardChecks::Find("SixteenSquaresChange")(board);
-    ASSERT_TRUE(verdict.solution);
-    for (const std::string& move : *verdict.solution) {
+    tw::Ref<tw::Node> alive = &board.GetNode();
+    const std::vector<std::string> solution = SolutionOf(board);
+    for (const std::string& move : solution) {
         int first = 0, second = 0;
         ASSERT_EQ(std::sscanf(move.c_str(), "swap %d %d", &first, &second), 2) << move;
         Swap(board, first, second);
     }
     EXPECT_EQ(board.nowAnswer, "15,14,13,12,11,10,9,8,7,6,5,4,3,2,1,0");
-    UntilSettled();
-    Seconds(0.6f);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(Replies(), 1);
+    ExpectRepliedOnceAndGone(alive);
 }
 
 }  // namespace sixteen_squares_change_test

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "puzzles/BoardCheck.h"
 #include "puzzles/SixteenSquares.h"
 #include "support/board_fixture.h"
 
@@ -64,10 +63,9 @@ TEST_F(SixteenSquaresTest, FourTapsBringATileBackAndEachTapIsJudged) {
 
 TEST_F(SixteenSquaresTest, TheShippedBoardIsSolvedByTheTapsItsCheckFinds) {
     SixteenSquares& board = OpenBoard<SixteenSquares>("SixteenSquares");
-    tw::Ref<SixteenSquares> alive = &board;
-    BoardVerdict verdict = BoardChecks::Find("SixteenSquares")(board);
-    ASSERT_TRUE(verdict.solution);
-    for (const std::string& move : *verdict.solution) {
+    tw::Ref<tw::Node> alive = &board.GetNode();
+    const std::vector<std::string> solution = SolutionOf(board);
+    for (const std::string& move : solution) {
         ASSERT_EQ(move.rfind("tap ", 0), 0u) << move;
         Press(board, Tile(std::stoi(move.substr(4))));
     }
@@ -75,10 +73,7 @@ TEST_F(SixteenSquaresTest, TheShippedBoardIsSolvedByTheTapsItsCheckFinds) {
     // Taps while it closes turn nothing.
     Press(board, Tile(0));
     EXPECT_EQ(board.itemList[0]->nowNumber, 0);
-    UntilSettled();
-    Seconds(0.6f);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(Replies(), 1);
+    ExpectRepliedOnceAndGone(alive);
 }
 
 TEST_F(SixteenSquaresTest, EveryOpeningStartsFromTheSameTurns) {

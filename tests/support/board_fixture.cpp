@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "puzzles/BoardCheck.h"
+
 namespace fs = std::filesystem;
 
 void BoardFixture::SetUpTestSuite() {
@@ -24,4 +26,17 @@ int BoardFixture::Replies() {
     int count = 0;
     for (size_t at = saved.find(reply); at != std::string::npos; at = saved.find(reply, at + 1)) ++count;
     return count;
+}
+
+void BoardFixture::ExpectRepliedOnceAndGone(const tw::Ref<tw::Node>& board) {
+    UntilSettled();
+    Seconds(0.6f);
+    EXPECT_FALSE(board);
+    EXPECT_EQ(Replies(), 1);
+}
+
+std::vector<std::string> BoardFixture::SolutionOf(const tw::Component& board) {
+    BoardVerdict verdict = BoardChecks::Find(board.Type().name)(board);
+    EXPECT_TRUE(verdict.solution) << board.Type().name << " has no solution";
+    return verdict.solution.value_or(std::vector<std::string>{});
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/node.h"
 #include "support/event_fixture.h"
@@ -33,4 +34,9 @@ protected:
     static void Press(const tw::Component& board, const std::string& path) { Tap(Part(board, path)); }
     // How often the reply was saved (the board replied and its outcome ran).
     static int Replies();
+    // The fewest moves its check finds for the board, as it names them.
+    static std::vector<std::string> SolutionOf(const tw::Component& board);
+    // After the solution: the reply's outcome ran once, and the board, its
+    // closing played, is gone.
+    static void ExpectRepliedOnceAndGone(const tw::Ref<tw::Node>& board);
 };
