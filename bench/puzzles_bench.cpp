@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-
 #include "engine/GameSystem.h"
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
@@ -39,7 +38,8 @@ void BM_FrameOfTheRobotBoardWithThreeRobotsSliding(benchmark::State& state) {
     Terms::LoadAll();
     LogCapture quiet;  // every stop is judged, and logged
     GameSystem& hub = HubAlone();
-    auto* board = Templates::InstantiateWith<CollisionRobot>("Templates/Game/Event/Public/CollisionRobot", &hub.GetNode());
+    auto* board =
+        Templates::InstantiateWith<CollisionRobot>("Templates/Game/Event/Public/CollisionRobot", &hub.GetNode());
     if (!board) {
         state.SkipWithError("the robot board's template does not load");
         return;

@@ -62,19 +62,19 @@ BoardVerdict VerdictOfSearch(const SearchOutcome& outcome, const std::vector<std
     }
     const std::string searched = " (" + Counted(outcome.states, "state", "states") + " searched)";
     switch (outcome.verdict) {
-    case SearchOutcome::Verdict::Solvable:
-        verdict.solution.emplace();
-        for (int move : outcome.moves) verdict.solution->push_back(nameMove(move));
-        break;
-    case SearchOutcome::Verdict::Unsolvable:
-        verdict.problems.push_back("answers: no move from the start layout ever reaches " + QuotedAnswers(answers) +
-                                   searched);
-        break;
-    case SearchOutcome::Verdict::CapReached:
-        verdict.problems.push_back("answers: " + QuotedAnswers(answers) + " not reached before the search's cap of " +
-                                   Counted(outcome.states, "state", "states") +
-                                   "; the board cannot be proven solvable");
-        break;
+        case SearchOutcome::Verdict::Solvable:
+            verdict.solution.emplace();
+            for (int move : outcome.moves) verdict.solution->push_back(nameMove(move));
+            break;
+        case SearchOutcome::Verdict::Unsolvable:
+            verdict.problems.push_back("answers: no move from the start layout ever reaches " + QuotedAnswers(answers) +
+                                       searched);
+            break;
+        case SearchOutcome::Verdict::CapReached:
+            verdict.problems.push_back(
+                "answers: " + QuotedAnswers(answers) + " not reached before the search's cap of " +
+                Counted(outcome.states, "state", "states") + "; the board cannot be proven solvable");
+            break;
     }
     return verdict;
 }

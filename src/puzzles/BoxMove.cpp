@@ -14,7 +14,6 @@ TW_REGISTER(BoxMove, SlidingBoard) {
     type.Enum("moveType", &BoxMove::moveType, {"Idle", "Moveing", "StopMove"});
 }
 
-
 void BoxMove::M_Init() {
     if (targetPositions.size() != items.size())
         LogError(std::to_string(items.size()) + " boxes but " + std::to_string(targetPositions.size()) +
@@ -51,8 +50,10 @@ void BoxMove::Rigidbody2DsMove(tw::Vec2 direction) {
     const std::vector<bool> free = BoxMoveRules::FreeBoxes(layout.boxes, layout.walls, direction);
     const std::vector<BoxMove_Item*> boxes = LiveItems();
     for (size_t i = 0; i < boxes.size(); ++i) {
-        if (free[i]) boxes[i]->Moving(direction);
-        else tw::Log::Info(boxes[i]->GetNode().Name() + "不能移動");
+        if (free[i])
+            boxes[i]->Moving(direction);
+        else
+            tw::Log::Info(boxes[i]->GetNode().Name() + "不能移動");
     }
 }
 

@@ -29,7 +29,7 @@ public:
     std::vector<tw::Ref<BoxMove_Item>> items;  // in entry order
     std::vector<tw::Ref<BoxMove_Obstacle>> obstacles;
     std::vector<tw::Ref<tw::Node>> targetPositions;  // targetPositions[i] is items[i]'s
-    float cdTime = 0.6f;  // seconds from a push to its judging
+    float cdTime = 0.6f;                             // seconds from a push to its judging
 
     // --- state ---
     float tempTime = 0;

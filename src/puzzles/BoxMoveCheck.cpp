@@ -26,8 +26,9 @@ BoardVerdict CheckBoxMove(const tw::Component& component) {
     for (size_t i = 0; i < board.items.size(); ++i)
         if (board.items[i] && board.items[i]->movingTime >= board.cdTime)
             problems.push_back("items[" + std::to_string(i) + "]: movingTime " +
-                               BoardDirections::ShortNumber(board.items[i]->movingTime) + " s is not shorter than cdTime " +
-                               BoardDirections::ShortNumber(board.cdTime) + " s, so the board is judged while the box slides");
+                               BoardDirections::ShortNumber(board.items[i]->movingTime) +
+                               " s is not shorter than cdTime " + BoardDirections::ShortNumber(board.cdTime) +
+                               " s, so the board is judged while the box slides");
     return verdict;
 }
 

@@ -17,7 +17,6 @@ TW_REGISTER(CollisionRobot, SlidingBoard) {
     type.Method("ResetPlayerAndObs", &CollisionRobot::ResetPlayerAndObs);
 }
 
-
 void CollisionRobot::M_Init() {
     for (const auto& robot : players)
         if (robot) robot->Init(obstacles, players);

@@ -17,8 +17,8 @@ BoardVerdict CheckCollisionRobot(const tw::Component& component) {
     const auto& board = static_cast<const CollisionRobot&>(component);
     const CollisionRobotRules::Layout layout = board.Layout();
     std::optional<CollisionRobotRules::EndlessSlide> endless;
-    BoardVerdict verdict = BoardChecks::VerdictOfSearch(
-        CollisionRobotRules::Solve(layout, kDefaultStateCap, &endless), layout.answers, &NameSlide);
+    BoardVerdict verdict = BoardChecks::VerdictOfSearch(CollisionRobotRules::Solve(layout, kDefaultStateCap, &endless),
+                                                        layout.answers, &NameSlide);
     std::vector<std::string>& problems = verdict.problems;
     BoardChecks::ReportUnset(board.players, "players", problems);
     BoardChecks::ReportUnset(board.obstacles, "obstacles", problems);

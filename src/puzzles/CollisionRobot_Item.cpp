@@ -39,7 +39,8 @@ bool CollisionRobot_Item::IsHitTheObstacle() {
     others_.clear();
     for (const auto& robot : otherPlayers)
         if (robot && robot.Get() != this) others_.push_back(robot->GetPosition());
-    std::optional<tw::Vec2> stop = CollisionRobotRules::HitTest(GetPosition(), GetWidth(), moveDirection, walls_, others_);
+    std::optional<tw::Vec2> stop =
+        CollisionRobotRules::HitTest(GetPosition(), GetWidth(), moveDirection, walls_, others_);
     if (stop) targetPosition = *stop;
     return stop.has_value();
 }

@@ -21,8 +21,8 @@ public:
 
     // --- template data ---
     ObstaclesType obstaclesType = ObstaclesType::Left;
-    tw::Ref<tw::Image> image;           // shows the type's picture (may be unset)
-    std::vector<std::string> sprites;   // a picture per type, by the type's value
+    tw::Ref<tw::Image> image;          // shows the type's picture (may be unset)
+    std::vector<std::string> sprites;  // a picture per type, by the type's value
     // Bars drawn along the edges, shown for the edges the type walls (each may be unset).
     tw::Ref<tw::Node> leftBar, rightBar, topBar, bottomBar;
 

@@ -22,8 +22,8 @@ class SixteenSquares : public BoardPuzzle {
     TW_COMPONENT(SixteenSquares)
 public:
     // --- template data ---
-    std::string itemPrefs;           // the tile template's resource path
-    tw::Ref<tw::Node> itemParent;    // the grid the tiles stand in
+    std::string itemPrefs;         // the tile template's resource path
+    tw::Ref<tw::Node> itemParent;  // the grid the tiles stand in
     // --- the board ---
     std::vector<tw::Ref<SixteenSquares_Item>> itemList;  // in place order
 

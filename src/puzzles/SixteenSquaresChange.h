@@ -34,8 +34,8 @@ public:
 
     // --- the board ---
     std::vector<tw::Ref<SixteenSquaresChange_Item>> itemList;  // in the order made; never reordered
-    bool firstItem = true;  // no tile is selected
-    int firstItemIndex = 0;  // the selected tile's place
+    bool firstItem = true;                                     // no tile is selected
+    int firstItemIndex = 0;                                    // the selected tile's place
     SystemType systemType = SystemType::Idle;
 
     // A tap on the tile standing on place p_index.

@@ -14,8 +14,8 @@ class SixteenSquaresChange_Item : public tw::Component {
     TW_COMPONENT(SixteenSquaresChange_Item)
 public:
     // --- template data ---
-    tw::Ref<tw::Label> m_text;            // shows the number
-    tw::Ref<tw::Node> selectionMark;      // shown while the tile is selected (may be unset)
+    tw::Ref<tw::Label> m_text;        // shows the number
+    tw::Ref<tw::Node> selectionMark;  // shown while the tile is selected (may be unset)
 
     // --- state ---
     int index = 0;   // the place it stands on, 0 to 15

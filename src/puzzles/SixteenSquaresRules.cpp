@@ -14,8 +14,7 @@ std::string RotationAnswer(std::span<const int> turns) {
 
 std::string SwapAnswer(std::span<const int> numbersByPlace) {
     std::string answer;
-    for (size_t i = 0; i < numbersByPlace.size(); ++i)
-        answer += (i ? "," : "") + std::to_string(numbersByPlace[i]);
+    for (size_t i = 0; i < numbersByPlace.size(); ++i) answer += (i ? "," : "") + std::to_string(numbersByPlace[i]);
     return answer;
 }
 
@@ -60,8 +59,7 @@ bool ParseOrder(const std::string& answer, std::array<int, kTileCount>& order) {
 
 Reach ReachSwap(const std::string& answer) {
     std::array<int, kTileCount> order{};
-    if (!ParseOrder(answer, order))
-        return {std::nullopt, "it is not the numbers 0 to 15, each once, joined by \",\""};
+    if (!ParseOrder(answer, order)) return {std::nullopt, "it is not the numbers 0 to 15, each once, joined by \",\""};
     // Each swap brings one place its number and never undoes another's,
     // which takes sixteen swaps less one for every cycle of the order.
     std::array<int, kTileCount> board{};  // the number on each place

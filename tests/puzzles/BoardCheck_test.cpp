@@ -22,7 +22,8 @@ namespace board_check_test {
 using tw::Vec2;
 
 bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 class BoardCheckTest : public ::testing::Test {
@@ -36,7 +37,8 @@ protected:
     // A component on a node of its own, away from any scene.
     template <class T>
     T& Make(const std::string& name, tw::Node* parent = nullptr) {
-        tw::Node* node = parent ? parent->AddDetachedChild(name) : roots_.emplace_back(tw::Node::MakeDetached(name)).get();
+        tw::Node* node =
+            parent ? parent->AddDetachedChild(name) : roots_.emplace_back(tw::Node::MakeDetached(name)).get();
         return *node->AddComponent<T>();
     }
     static BoardVerdict Check(const tw::Component& board) { return BoardChecks::Find(board.Type().name)(board); }
@@ -50,10 +52,11 @@ TEST_F(BoardCheckTest, EveryShippedBoardIsSolvableAndSaysInHowManyMoves) {
     std::vector<std::string> problems, notes;
     BoardChecks::CheckBoardTemplates(problems, &notes);
     for (const std::string& p : problems) ADD_FAILURE() << p;
-    for (const char* board : {"BoxMove.json: BoxMove: BoxMove: solvable in 9 moves",
-                              "CollisionRobot.json: CollisionRobot: CollisionRobot: solvable in 6 moves",
-                              "SixteenSquares.json: SixteenSquares: SixteenSquares: solvable in 24 moves",
-                              "SixteenSquaresChange.json: SixteenSquaresChange: SixteenSquaresChange: solvable in 8 moves"})
+    for (const char* board :
+         {"BoxMove.json: BoxMove: BoxMove: solvable in 9 moves",
+          "CollisionRobot.json: CollisionRobot: CollisionRobot: solvable in 6 moves",
+          "SixteenSquares.json: SixteenSquares: SixteenSquares: solvable in 24 moves",
+          "SixteenSquaresChange.json: SixteenSquaresChange: SixteenSquaresChange: solvable in 8 moves"})
         EXPECT_TRUE(Mentions(notes, board)) << board << "\n" << ::testing::PrintToString(notes);
 }
 
@@ -69,13 +72,13 @@ TEST_F(BoardCheckTest, ABoardThatCanNeverBeSolvedIsNamedWithItsFileAndAnswer) {
 
 TEST_F(BoardCheckTest, TheSearchsThreeVerdicts) {
     auto name = [](int move) { return "move " + std::to_string(move); };
-    BoardVerdict solvable = BoardChecks::VerdictOfSearch({SearchOutcome::Verdict::Solvable, {2, 0}, 7}, {"1"},
-                                                         +name);
+    BoardVerdict solvable = BoardChecks::VerdictOfSearch({SearchOutcome::Verdict::Solvable, {2, 0}, 7}, {"1"}, +name);
     EXPECT_EQ(solvable.solution, (std::vector<std::string>{"move 2", "move 0"}));
     EXPECT_TRUE(solvable.problems.empty());
-    EXPECT_EQ(BoardChecks::VerdictOfSearch({SearchOutcome::Verdict::CapReached, {}, 200000}, {"1", "2"}, +name).problems,
-              (std::vector<std::string>{"answers: \"1\", \"2\" not reached before the search's cap of 200000 states; "
-                                        "the board cannot be proven solvable"}));
+    EXPECT_EQ(
+        BoardChecks::VerdictOfSearch({SearchOutcome::Verdict::CapReached, {}, 200000}, {"1", "2"}, +name).problems,
+        (std::vector<std::string>{"answers: \"1\", \"2\" not reached before the search's cap of 200000 states; "
+                                  "the board cannot be proven solvable"}));
     EXPECT_EQ(BoardChecks::VerdictOfSearch({SearchOutcome::Verdict::Unsolvable, {}, 1}, {}, +name).problems,
               (std::vector<std::string>{"answers: none, so the board can never be solved"}));
 }
@@ -105,7 +108,8 @@ TEST_F(BoardCheckTest, ARobotBoardsPicturesSpeedsAndEndlessSlidesAreReported) {
     BoardVerdict verdict = Check(board);
     EXPECT_TRUE(Mentions(verdict.problems, "playerImages: 0 selection pictures for 1 robots"));
     EXPECT_TRUE(Mentions(verdict.problems, "players[0]: movingSpeed 0 is not above 0"));
-    EXPECT_TRUE(Mentions(verdict.problems, "players: robot 0 sliding up from (100, -100) meets nothing and never stops"));
+    EXPECT_TRUE(
+        Mentions(verdict.problems, "players: robot 0 sliding up from (100, -100) meets nothing and never stops"));
     ASSERT_TRUE(verdict.solution);  // down onto the exit
     EXPECT_EQ(*verdict.solution, (std::vector<std::string>{"robot 0 down"}));
 }
@@ -116,7 +120,8 @@ TEST_F(BoardCheckTest, ASwapBoardEntryNoBoardCanShowIsReportedWithWhy) {
     board.answers = {"0,1,2", "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"};
     BoardVerdict verdict = Check(board);
     EXPECT_TRUE(Mentions(verdict.problems, "itemPref: no tile template \"Templates/Nowhere\""));
-    EXPECT_TRUE(Mentions(verdict.problems, "answers: the board can never show \"0,1,2\" (it is not the numbers 0 to 15"));
+    EXPECT_TRUE(
+        Mentions(verdict.problems, "answers: the board can never show \"0,1,2\" (it is not the numbers 0 to 15"));
     EXPECT_FALSE(verdict.solution);
 }
 

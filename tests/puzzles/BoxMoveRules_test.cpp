@@ -19,7 +19,6 @@ using BoardDirections::kRight;
 using BoardDirections::kUp;
 using tw::Vec2;
 
-
 constexpr float kCell = 100;
 
 std::vector<Box> BoxesAt(std::initializer_list<Vec2> places) {
@@ -61,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Two passes would let the first box (the outermost) slide into the second.
         RowCase{"FourListedTowardsTheWall", {{0, 0}, {100, 0}, {200, 0}, {300, 0}}, {{400, 0}}, kRight, All(4, false)},
         RowCase{"SixListedTowardsTheWall",
-                {{-200, 0}, {-100, 0}, {0, 0}, {100, 0}, {200, 0}, {300, 0}}, {{400, 0}}, kRight, All(6, false)},
+                {{-200, 0}, {-100, 0}, {0, 0}, {100, 0}, {200, 0}, {300, 0}},
+                {{400, 0}},
+                kRight,
+                All(6, false)},
         RowCase{"RowWithAGapMovesUpToTheGap", {{0, 0}, {100, 0}, {300, 0}}, {{400, 0}}, kRight, {true, true, false}},
         RowCase{"TwoSideBySideFollowEachOther", {{0, 0}, {100, 0}}, {}, kRight, {true, true}},
         RowCase{"TwoSideBySideListedTheOtherWay", {{100, 0}, {0, 0}}, {}, kRight, {true, true}},

@@ -9,7 +9,6 @@
 #include "events/LockPanel.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "puzzles/BoardDirections.h"
 #include "puzzles/BoxMove.h"
 #include "support/board_fixture.h"
 #include "support/case_names.h"

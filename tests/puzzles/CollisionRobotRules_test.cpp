@@ -16,7 +16,6 @@ using namespace CollisionRobotRules;
 using namespace BoardDirections;
 using tw::Vec2;
 
-
 constexpr float kCell = 100;
 
 struct WallCase {
@@ -39,18 +38,17 @@ TEST_P(WallTypeTest, EdgesWalledForEachDirection) {
     EXPECT_FALSE(HasInWall(c.type, {0.5f, 0}));
 }
 
-//                 up     down   left   right
-INSTANTIATE_TEST_SUITE_P(
-    Types, WallTypeTest,
-    ::testing::Values(WallCase{"Left", ObstaclesType::Left, {0, 0, 0, 1}, {0, 0, 1, 0}},
-                      WallCase{"Right", ObstaclesType::Right, {0, 0, 1, 0}, {0, 0, 0, 1}},
-                      WallCase{"Top", ObstaclesType::Top, {0, 1, 0, 0}, {1, 0, 0, 0}},
-                      WallCase{"Down", ObstaclesType::Down, {1, 0, 0, 0}, {0, 1, 0, 0}},
-                      WallCase{"LeftTop", ObstaclesType::LeftTop, {0, 1, 0, 1}, {1, 0, 1, 0}},
-                      WallCase{"LeftDown", ObstaclesType::LeftDown, {1, 0, 0, 1}, {0, 1, 1, 0}},
-                      WallCase{"RightTop", ObstaclesType::RightTop, {0, 1, 1, 0}, {1, 0, 0, 1}},
-                      WallCase{"RightDown", ObstaclesType::RightDown, {1, 0, 1, 0}, {0, 1, 0, 1}}),
-    testsupport::CaseName{});
+// The edges of each type, as outWall and inWall: up, down, left, right.
+INSTANTIATE_TEST_SUITE_P(Types, WallTypeTest,
+                         ::testing::Values(WallCase{"Left", ObstaclesType::Left, {0, 0, 0, 1}, {0, 0, 1, 0}},
+                                           WallCase{"Right", ObstaclesType::Right, {0, 0, 1, 0}, {0, 0, 0, 1}},
+                                           WallCase{"Top", ObstaclesType::Top, {0, 1, 0, 0}, {1, 0, 0, 0}},
+                                           WallCase{"Down", ObstaclesType::Down, {1, 0, 0, 0}, {0, 1, 0, 0}},
+                                           WallCase{"LeftTop", ObstaclesType::LeftTop, {0, 1, 0, 1}, {1, 0, 1, 0}},
+                                           WallCase{"LeftDown", ObstaclesType::LeftDown, {1, 0, 0, 1}, {0, 1, 1, 0}},
+                                           WallCase{"RightTop", ObstaclesType::RightTop, {0, 1, 1, 0}, {1, 0, 0, 1}},
+                                           WallCase{"RightDown", ObstaclesType::RightDown, {1, 0, 1, 0}, {0, 1, 0, 1}}),
+                         testsupport::CaseName{});
 
 struct SlideCase {
     const char* name;
@@ -71,26 +69,33 @@ INSTANTIATE_TEST_SUITE_P(
     Slides, SlideTest,
     ::testing::Values(
         // The piece three cells on walls its near edge: stop before its cell.
-        SlideCase{"WallFacingTheRobotStopsItBeforeThePiece", {{{300, 0}, ObstaclesType::Left}}, {}, kRight,
-                  Vec2{200, 0}},
+        SlideCase{
+            "WallFacingTheRobotStopsItBeforeThePiece", {{{300, 0}, ObstaclesType::Left}}, {}, kRight, Vec2{200, 0}},
         // The far edge lets the robot into the piece's cell.
-        SlideCase{"WallOnTheFarEdgeLetsItIntoThePiece", {{{300, 0}, ObstaclesType::Right}}, {}, kRight,
-                  Vec2{300, 0}},
-        SlideCase{"CornerPieceLetsItInAndHoldsItAtItsBottomEdge", {{{0, -200}, ObstaclesType::LeftDown}}, {}, kDown,
+        SlideCase{"WallOnTheFarEdgeLetsItIntoThePiece", {{{300, 0}, ObstaclesType::Right}}, {}, kRight, Vec2{300, 0}},
+        SlideCase{"CornerPieceLetsItInAndHoldsItAtItsBottomEdge",
+                  {{{0, -200}, ObstaclesType::LeftDown}},
+                  {},
+                  kDown,
                   Vec2{0, -200}},
         SlideCase{"WallOnTheRobotsOwnCellHoldsItAtOnce", {{{0, 0}, ObstaclesType::Top}}, {}, kUp, Vec2{0, 0}},
-        SlideCase{"NextCellWalledTowardsItHoldsItAtOnce", {{{-100, 0}, ObstaclesType::Right}}, {}, kLeft,
-                  Vec2{0, 0}},
+        SlideCase{"NextCellWalledTowardsItHoldsItAtOnce", {{{-100, 0}, ObstaclesType::Right}}, {}, kLeft, Vec2{0, 0}},
         SlideCase{"WallBehindTheRobotIsNoStop",
-                  {{{-100, 0}, ObstaclesType::Left}, {{400, 0}, ObstaclesType::Left}}, {}, kRight, Vec2{300, 0}},
+                  {{{-100, 0}, ObstaclesType::Left}, {{400, 0}, ObstaclesType::Left}},
+                  {},
+                  kRight,
+                  Vec2{300, 0}},
         SlideCase{"WallBesideThePathIsNoStop",
-                  {{{200, 100}, ObstaclesType::Left}, {{400, 0}, ObstaclesType::Left}}, {}, kRight, Vec2{300, 0}},
-        SlideCase{"AnotherRobotStopsItInTheCellBefore", {{{0, 500}, ObstaclesType::Down}}, {{0, 300}}, kUp,
-                  Vec2{0, 200}},
+                  {{{200, 100}, ObstaclesType::Left}, {{400, 0}, ObstaclesType::Left}},
+                  {},
+                  kRight,
+                  Vec2{300, 0}},
+        SlideCase{
+            "AnotherRobotStopsItInTheCellBefore", {{{0, 500}, ObstaclesType::Down}}, {{0, 300}}, kUp, Vec2{0, 200}},
         SlideCase{"TheNearerOfWallAndRobotCounts", {{{0, 300}, ObstaclesType::Down}}, {{0, 500}}, kUp, Vec2{0, 200}},
         SlideCase{"ARobotNextToItHoldsItAtOnce", {}, {{100, 0}}, kRight, Vec2{0, 0}},
-        SlideCase{"NothingInTheWaySlidesForEver", {{{0, 300}, ObstaclesType::Top}}, {{300, 300}}, kRight,
-                  std::nullopt}),
+        SlideCase{
+            "NothingInTheWaySlidesForEver", {{{0, 300}, ObstaclesType::Top}}, {{300, 300}}, kRight, std::nullopt}),
     testsupport::CaseName{});
 
 TEST(CollisionRobotRulesTest, HitTestMatchesWithinTenUnitsOfAStop) {

@@ -101,11 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, CollisionRobotStopTest,
     ::testing::Values(StopCase{"AtTheRoomsWall", {}, {}, BoardDirections::kUp, {0, 200}},
                       StopCase{"BeforeAWallThatFacesIt", {}, {{{0, 200}, Type::Down}}, BoardDirections::kUp, {0, 100}},
-                      StopCase{"InACellWalledOnItsFarEdge", {}, {{{0, 100}, Type::Top}}, BoardDirections::kUp,
-                               {0, 100}},
+                      StopCase{
+                          "InACellWalledOnItsFarEdge", {}, {{{0, 100}, Type::Top}}, BoardDirections::kUp, {0, 100}},
                       StopCase{"BeforeAnotherRobot", {{-200, 0}}, {}, BoardDirections::kLeft, {-100, 0}},
-                      StopCase{"AtACornerPiece", {}, {{{100, 0}, Type::RightTop}}, BoardDirections::kRight,
-                               {100, 0}}),
+                      StopCase{"AtACornerPiece", {}, {{{100, 0}, Type::RightTop}}, BoardDirections::kRight, {100, 0}}),
     testsupport::CaseName{});
 
 TEST_F(CollisionRobotTest, ARobotWalledInItsWayDoesNotMoveAndIsJudgedAtTheNextLook) {

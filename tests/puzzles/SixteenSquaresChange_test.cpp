@@ -59,8 +59,8 @@ TEST_F(SixteenSquaresChangeTest, TilesAreNumberedInPlaceOrderAndTheGridLetsGoOfT
 }
 
 TEST_F(SixteenSquaresChangeTest, ATapBeforeTheGridLetsGoIsRefused) {
-    auto* board = dynamic_cast<SixteenSquaresChange*>(
-        MakeFromTemplate("Templates/Game/Event/Public/SixteenSquaresChange"));
+    auto* board =
+        dynamic_cast<SixteenSquaresChange*>(MakeFromTemplate("Templates/Game/Event/Public/SixteenSquaresChange"));
     ASSERT_NE(board, nullptr);
     Open(*board);
     Frames(2);

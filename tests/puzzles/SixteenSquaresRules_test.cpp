@@ -14,7 +14,6 @@
 namespace sixteen_squares_rules_test {
 using namespace SixteenSquaresRules;
 
-
 TEST(SixteenSquaresRulesTest, EntriesAreWrittenAsTheBoardsShowThem) {
     std::vector<int> turns(kTileCount);
     for (int i = 0; i < kTileCount; ++i) turns[size_t(i)] = StartTurn(i);
