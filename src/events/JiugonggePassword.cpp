@@ -66,11 +66,7 @@ void JiugonggePassword::OnConfirm() {
     }
     tw::Log::Info("密碼回答：錯誤");
     Audio::EffectPlay(SoundEffect::Answer_Error, false);
-    for (const tw::Ref<JiugonggePassword_ItemBase>& item : items) {
-        if (!item) continue;
-        item->Reset();
-        item->ErrorEff();
-    }
+    ResetCells(&JiugonggePassword_ItemBase::ErrorEff);
     if (LockPanel* frame = GetNode().GetComponent<LockPanel>()) frame->ShowWrong(wrongTerm);
 }
 
@@ -78,16 +74,10 @@ tw::Routine JiugonggePassword::IE_Correct() {
     solved_ = true;
     StopTaps();
     Audio::EffectPlay(SoundEffect::Answer_Correct, false);
-    for (const tw::Ref<JiugonggePassword_ItemBase>& item : items) {
-        if (!item) continue;
-        item->Reset();
-        item->CorrectEff();
-    }
+    ResetCells(&JiugonggePassword_ItemBase::CorrectEff);
     if (LockPanel* frame = GetNode().GetComponent<LockPanel>()) frame->ShowSolved(solvedTerm);
     co_await tw::WaitSeconds{kJiugonggeCorrectSeconds};
-    UTweenScale* closing = TweenAt(m_UTweenScale, 1);
-    RestartTween(closing);
-    co_await tw::WaitSeconds{TweenSeconds(closing)};
+    co_await IE_PlayTween(TweenAt(m_UTweenScale, 1));
     if (gameSystem && !resplay.empty()) gameSystem->ReplyTheAnswer(resplay);
     GetNode().Remove();
 }
@@ -100,10 +90,16 @@ void JiugonggePassword::OnClose() {
 tw::Routine JiugonggePassword::IE_OnClose() {
     closing_ = true;
     StopTaps();
-    UTweenScale* closing = TweenAt(m_UTweenScale, 1);
-    RestartTween(closing);
-    co_await tw::WaitSeconds{TweenSeconds(closing)};
+    co_await IE_PlayTween(TweenAt(m_UTweenScale, 1));
     GetNode().Remove();
+}
+
+void JiugonggePassword::ResetCells(void (JiugonggePassword_ItemBase::*flash)()) {
+    for (const tw::Ref<JiugonggePassword_ItemBase>& item : items) {
+        if (!item) continue;
+        item->Reset();
+        (item.Get()->*flash)();
+    }
 }
 
 void JiugonggePassword::StopTaps() {

@@ -73,6 +73,8 @@ private:
     void MakeCells();
     tw::Routine IE_Correct();
     tw::Routine IE_OnClose();
+    // Every cell off, then `flash` of each (its error or correct effect).
+    void ResetCells(void (JiugonggePassword_ItemBase::*flash)());
     void StopTaps();
 
     bool solved_ = false;

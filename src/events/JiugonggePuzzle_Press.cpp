@@ -100,8 +100,6 @@ void JiugonggePuzzle_Press::OnClose() {
 
 tw::Routine JiugonggePuzzle_Press::IE_OnClose() {
     closing_ = true;
-    UTweenScale* closing = TweenAt(uTweenScales, 1);
-    RestartTween(closing);
-    co_await tw::WaitSeconds{TweenSeconds(closing)};
+    co_await IE_PlayTween(TweenAt(uTweenScales, 1));
     GetNode().Remove();
 }

@@ -22,3 +22,8 @@ void RestartTween(UTweener* tween) {
 }
 
 float TweenSeconds(const UTweener* tween) { return tween ? tween->Duration : 0; }
+
+tw::Routine IE_PlayTween(UTweener* tween) {
+    RestartTween(tween);
+    co_await tw::WaitSeconds{TweenSeconds(tween)};
+}

@@ -9,6 +9,7 @@
 
 #include "frontend/UTweenScale.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace tw {
 class Component;
@@ -29,3 +30,7 @@ void RestartTween(UTweener* tween);
 
 // How long the tween runs, in seconds; 0 for null.
 float TweenSeconds(const UTweener* tween);
+
+// Plays the tween from its start and ends once it has run (at once, a
+// frame later, for null).
+tw::Routine IE_PlayTween(UTweener* tween);

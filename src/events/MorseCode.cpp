@@ -111,8 +111,6 @@ void MorseCode::OnClose() {
 
 tw::Routine MorseCode::IE_OnClose() {
     closing_ = true;
-    UTweenScale* closing = TweenAt(uTweenScales, 1);
-    RestartTween(closing);
-    co_await tw::WaitSeconds{TweenSeconds(closing)};
+    co_await IE_PlayTween(TweenAt(uTweenScales, 1));
     GetNode().Remove();
 }

@@ -1,14 +1,11 @@
 // The content rules of the nine-grid panels: a switch grid's password is
-// one 0/1 digit per cell and its cell template makes cells; a press grid's
-// answer is an order of different keys its buttons press, complete before
-// a wrong order fails at nine characters.
+// one 0/1 digit per cell; a press grid's answer is an order of different
+// keys its buttons press, complete before a wrong order fails at nine
+// characters. (The CTest check.impossible_lock_answers runs them, and the
+// cell template's rule, on tests/fixtures/check/lamps_and_keys.)
 #include <gtest/gtest.h>
 
-#include "check/EventCheck.h"
 #include "check/JiugonggeChecks.h"
-#include "platform/core/frame.h"
-#include "platform/io/files.h"
-#include "platform/text/terms.h"
 
 namespace {
 
@@ -82,34 +79,6 @@ TEST(PressOrderEntryProblemTest, SaysWhyAnOrderCannotBePressed) {
     EXPECT_EQ(PressOrderEntryProblem("101112131415", kTwoDigitKeys),
               "\"101112131415\" cannot be entered: a wrong order fails at 9 characters, before the answer is "
               "complete");
-}
-
-class LockEntryFixtureTest : public ::testing::Test {
-protected:
-    void SetUp() override { tw::Frame::Reset(); }
-    void TearDown() override {
-        tw::Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-        tw::Terms::LoadAll();
-        tw::Frame::Reset();
-    }
-};
-
-TEST_F(LockEntryFixtureTest, EachLockWhoseAnswerCannotBeEnteredIsOneLineNamingFileAndField) {
-    tw::Files::SetContentFolder(TRIWORD_TEST_DIR "/fixtures/check/lamps_and_keys");
-    tw::Terms::Clear();
-    tw::Terms::LoadAll();
-    const std::string pub = "Templates/Game/Event/Public/";
-    const std::vector<std::string> expected = {
-        pub + "LooseGrid.json: LooseGrid: JiugonggePassword.itemPref: there is no cell template "
-              "\"Templates/Game/Event/Public/Nowhere\"",
-        pub + "SwitchGrid.json: SwitchGrid: JiugonggePassword.password: \"10101010\" cannot be entered: the grid "
-              "reads 9 switches, each \"0\" or \"1\"",
-        pub + "Telegraph.json: Telegraph: MorseCode.answer: \"SOS\" cannot be keyed: the keys give only \"●\", "
-              "\"—\" and \"↵\", not \"S\"",
-        pub + "ThreeKeys.json: ThreeKeys: JiugonggePuzzle_Press.answer: \"0110\" cannot be entered: it is not the "
-              "numbers of different keys (0, 1, 2) one after another",
-    };
-    EXPECT_EQ(CheckEvents(), expected);
 }
 
 }  // namespace

@@ -149,16 +149,10 @@ TEST_F(SwitchGridRulesTest, ASolvedGridTakesNoFurtherInputAndRepliesOnce) {
 
 TEST_F(SwitchGridRulesTest, TheCloseButtonRemovesTheGridAfterItsTweenWithoutReply) {
     JiugonggePassword& grid = OpenGrid(kWords);
-    Ref<JiugonggePassword> alive = &grid;
     SwitchOn(grid, kWords.right);
     Tap(Part(grid, "Face/CloseButton"));
     Confirm(grid);  // the right pattern, while it closes
-    Seconds(0.1f);
-    ASSERT_TRUE(alive);
-    Seconds(0.2f);
-    EXPECT_FALSE(alive);
-    UntilSettled();
-    EXPECT_EQ(SavedReplies(), "");
+    ExpectClosesWithoutReply(grid);
 }
 
 TEST_F(SwitchGridRulesTest, AWrongConfirmShakesTheDeviceAndShowsItsLineInRed) {
@@ -254,14 +248,7 @@ TEST_F(SwitchGridRulesTest, ACellTemplateWithoutACellIsReportedAndTheGridStillOp
     EXPECT_TRUE(alive);
 }
 
-struct GridReplayCase {
-    const char* name;
-    bool loadGameExcute;
-    bool opens;
-};
-void PrintTo(const GridReplayCase& c, std::ostream* os) { *os << c.name; }
-
-class SwitchGridReplayTest : public SwitchGridFixture, public ::testing::WithParamInterface<GridReplayCase> {};
+class SwitchGridReplayTest : public SwitchGridFixture, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(SwitchGridReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     JiugonggePassword& grid = MakeLock<JiugonggePassword>("JiugonggePassword");
@@ -274,9 +261,6 @@ TEST_P(SwitchGridReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SwitchGridReplayTest,
-                         ::testing::Values(GridReplayCase{"WithoutLoadGameExcute", false, false},
-                                           GridReplayCase{"WithLoadGameExcute", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchGridReplayTest, LockReplayCases(), LockReplayCaseName);
 
 }  // namespace

@@ -140,24 +140,13 @@ TEST_F(PressGridTest, ASolvedGridTakesNoFurtherInputAndRepliesOnce) {
 
 TEST_F(PressGridTest, TheCloseButtonRemovesItAfterItsTweenWithoutReply) {
     JiugonggePuzzle_Press& keys = OpenKeys();
-    Ref<JiugonggePuzzle_Press> alive = &keys;
     Press(keys, "157");
     Tap(Part(keys, "Face/CloseButton"));
     keys.OnItemClick(3);  // the last key, while it closes
-    Seconds(0.3f);
-    EXPECT_FALSE(alive);
-    UntilSettled();
-    EXPECT_EQ(SavedReplies(), "");
+    ExpectClosesWithoutReply(keys);
 }
 
-struct PressReplayCase {
-    const char* name;
-    bool loadGameExcute;
-    bool opens;
-};
-void PrintTo(const PressReplayCase& c, std::ostream* os) { *os << c.name; }
-
-class PressGridReplayTest : public PressGridTest, public ::testing::WithParamInterface<PressReplayCase> {};
+class PressGridReplayTest : public PressGridTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(PressGridReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     JiugonggePuzzle_Press& keys = MakeKeys();
@@ -170,9 +159,6 @@ TEST_P(PressGridReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PressGridReplayTest,
-                         ::testing::Values(PressReplayCase{"WithoutLoadGameExcute", false, false},
-                                           PressReplayCase{"WithLoadGameExcute", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PressGridReplayTest, LockReplayCases(), LockReplayCaseName);
 
 }  // namespace

@@ -162,15 +162,9 @@ TEST_F(MorseCodeTest, ASolvedPanelTakesNoFurtherInputAndCannotBeClosedWithoutIts
 
 TEST_F(MorseCodeTest, TheCloseButtonRemovesItAfterItsTweenWithoutReply) {
     MorseCode& key = OpenKey("●");
-    Ref<MorseCode> alive = &key;
     Tap(Part(key, "Face/CloseButton"));
     key.OnShort();  // the answer, while it closes
-    Seconds(0.1f);
-    ASSERT_TRUE(alive);
-    Seconds(0.2f);
-    EXPECT_FALSE(alive);
-    UntilSettled();
-    EXPECT_EQ(SavedReplies(), "");
+    ExpectClosesWithoutReply(key);
 }
 
 TEST_F(MorseCodeTest, TheCardItGivesKeepsItShut) {
@@ -183,14 +177,7 @@ TEST_F(MorseCodeTest, TheCardItGivesKeepsItShut) {
     EXPECT_EQ(ResultShown(), "Already open.");
 }
 
-struct MorseReplayCase {
-    const char* name;
-    bool loadGameExcute;
-    bool opens;
-};
-void PrintTo(const MorseReplayCase& c, std::ostream* os) { *os << c.name; }
-
-class MorseReplayTest : public MorseCodeTest, public ::testing::WithParamInterface<MorseReplayCase> {};
+class MorseReplayTest : public MorseCodeTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(MorseReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     MorseCode& key = MakeKey();
@@ -203,9 +190,6 @@ TEST_P(MorseReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MorseReplayTest,
-                         ::testing::Values(MorseReplayCase{"WithoutLoadGameExcute", false, false},
-                                           MorseReplayCase{"WithLoadGameExcute", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MorseReplayTest, LockReplayCases(), LockReplayCaseName);
 
 }  // namespace

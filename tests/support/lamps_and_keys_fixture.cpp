@@ -19,3 +19,13 @@ tw::Node& LampsAndKeysFixture::Part(const tw::Component& lock, const std::string
     if (!part) throw std::runtime_error("no " + path + " under " + lock.GetNode().Path());
     return *part;
 }
+
+void LampsAndKeysFixture::ExpectClosesWithoutReply(tw::Component& lock) {
+    tw::Ref<tw::Component> alive = &lock;
+    Seconds(0.1f);
+    EXPECT_TRUE(alive);
+    Seconds(0.2f);
+    EXPECT_FALSE(alive);
+    UntilSettled();
+    EXPECT_EQ(SavedReplies(), "");
+}

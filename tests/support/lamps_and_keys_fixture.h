@@ -5,6 +5,7 @@
 // does; its replies are set to keys of the fixture level's answer table.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "platform/core/node.h"
@@ -26,4 +27,25 @@ protected:
     // The object at `path` under the lock's object (the test fails, by an
     // exception, when there is none).
     static tw::Node& Part(const tw::Component& lock, const std::string& path);
+    // The lock's close button was just pressed: the panel is still there
+    // 0.1 s later and gone after its 0.2 s closing tween, and nothing was
+    // replied.
+    static void ExpectClosesWithoutReply(tw::Component& lock);
 };
+
+// The two cases of a lock's loadGameExcute in a replay, for a test of
+// whether the lock opens:
+//   INSTANTIATE_TEST_SUITE_P(Cases, MyReplayTest, LockReplayCases(), LockReplayCaseName);
+struct LockReplayCase {
+    const char* name;
+    bool loadGameExcute;
+    bool opens;
+};
+inline void PrintTo(const LockReplayCase& c, std::ostream* os) { *os << c.name; }
+inline auto LockReplayCases() {
+    return ::testing::Values(LockReplayCase{"WithoutLoadGameExcute", false, false},
+                             LockReplayCase{"WithLoadGameExcute", true, true});
+}
+inline std::string LockReplayCaseName(const ::testing::TestParamInfo<LockReplayCase>& info) {
+    return info.param.name;
+}
