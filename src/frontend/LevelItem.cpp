@@ -9,6 +9,7 @@
 #include "frontend/Audio.h"
 #include "frontend/Game.h"
 #include "frontend/PopMessage.h"
+#include "frontend/Shake.h"
 #include "platform/core/log.h"
 #include "platform/text/localize.h"
 #include "platform/text/terms.h"
@@ -85,7 +86,10 @@ void LevelItem::OnBtnClick() {
         ShowTranslation();
         return;
     }
-    if (isLock || isContiune) return;
+    if (isLock || isContiune) {
+        RefuseTap(GetNode());
+        return;
+    }
     if (!PD::HasLevel(series_, levelNumber)) {
         tw::Log::Info("關卡內容還沒加入 " + std::to_string(series_) + "_" + std::to_string(levelNumber));
         PopMessage::ConfirmMessage("", tw::Terms::Get("Home_Making"));
