@@ -1,17 +1,23 @@
 # The game's sounds are made at build time by a program of the project,
-# tools/soundgen, into ${CMAKE_BINARY_DIR}/sounds/Audio/<Name>.wav. The
-# content folder stays read-only data: a sound placed there
-# (content/Audio/<Name>.wav or .ogg) is found first and wins.
+# tools/soundgen, and encoded as Ogg Vorbis (libvorbis) into
+# ${CMAKE_BINARY_DIR}/sounds/Audio/<Name>.ogg. The content folder stays
+# read-only data: a sound placed there (content/Audio/<Name>.ogg or .wav) is
+# found first and wins.
 
 set(TRIWORD_SOUND_DIR "${CMAKE_BINARY_DIR}/sounds")
 set(TRIWORD_SOUND_NAMES Game AnswerUp AnswerDown Key Answer_Error Answer_Correct ButtonCLick)
 
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+# The tests decode what the generator wrote.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis)
+
 file(GLOB SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
 add_executable(triword_soundgen ${SOUNDGEN_SOURCES})
+target_link_libraries(triword_soundgen PRIVATE PkgConfig::VORBIS)
 
 set(TRIWORD_SOUND_FILES ${TRIWORD_SOUND_NAMES})
 list(TRANSFORM TRIWORD_SOUND_FILES PREPEND "${TRIWORD_SOUND_DIR}/Audio/")
-list(TRANSFORM TRIWORD_SOUND_FILES APPEND ".wav")
+list(TRANSFORM TRIWORD_SOUND_FILES APPEND ".ogg")
 add_custom_command(
   OUTPUT ${TRIWORD_SOUND_FILES}
   COMMAND triword_soundgen "${TRIWORD_SOUND_DIR}/Audio"
@@ -30,6 +36,7 @@ function(triword_sounds_for_tests)
   foreach(tests triword_core_tests triword_tests)
     if(TARGET ${tests})
       add_dependencies(${tests} triword_sounds)
+      target_link_libraries(${tests} PRIVATE PkgConfig::VORBISFILE)
       target_compile_definitions(${tests} PRIVATE
         TRIWORD_SOUND_DIR="${TRIWORD_SOUND_DIR}"
         TRIWORD_SOUNDGEN="$<TARGET_FILE:triword_soundgen>")

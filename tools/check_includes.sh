@@ -12,7 +12,7 @@
 #   tools/check_includes.sh [ROOT]     (ROOT: the checkout, by default this one)
 set -uo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
-GAME_ORDER=(data services frontend engine events puzzles levels check)
+GAME_ORDER=(data services frontend engine events puzzles levels solver check)
 status=0
 
 # Folder of the include path "a/b/c.h" as the rules see it.

@@ -7,7 +7,7 @@ TRIWORD_BUILD="$TRIWORD_ROOT/build"
 
 TRIWORD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev
-  libgtest-dev libbenchmark-dev libssl-dev)
+  libgtest-dev libbenchmark-dev libssl-dev libvorbis-dev)
 # Installed only when fontconfig finds no font that covers Chinese.
 TRIWORD_CJK_FONT=fonts-wqy-microhei
 
@@ -26,9 +26,15 @@ triword_has_cjk_font() {
 }
 
 triword_install_packages() {
-  local wanted=("${TRIWORD_PACKAGES[@]}") missing=() sudo=()
+  local wanted=("${TRIWORD_PACKAGES[@]}")
   triword_has_cjk_font || wanted+=("$TRIWORD_CJK_FONT")
-  mapfile -t missing < <(triword_missing_packages "${wanted[@]}")
+  triword_install "${wanted[@]}"
+}
+
+# Installs those of the Debian packages "$@" that are missing.
+triword_install() {
+  local missing=() sudo=()
+  mapfile -t missing < <(triword_missing_packages "$@")
   if (( ${#missing[@]} == 0 )); then return 0; fi
 
   if ! command -v apt-get >/dev/null; then
@@ -48,13 +54,18 @@ triword_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" </dev/null
 }
 
-# Configures build/; Ninja is chosen when the folder is new (an existing
-# build keeps its generator and its cached options).
-triword_configure() {
-  local generator=()
-  [[ -f "$TRIWORD_BUILD/CMakeCache.txt" ]] || generator=(-G Ninja)
-  cmake -S "$TRIWORD_ROOT" -B "$TRIWORD_BUILD" "${generator[@]}" "$@"
+# Configures the build folder $1 with the CMake options that follow; Ninja
+# is chosen when the folder is new (an existing build keeps its generator
+# and its cached options).
+triword_configure_folder() {
+  local build=$1 generator=()
+  shift
+  [[ -f "$build/CMakeCache.txt" ]] || generator=(-G Ninja)
+  cmake -S "$TRIWORD_ROOT" -B "$build" "${generator[@]}" "$@"
 }
+
+# Configures build/.
+triword_configure() { triword_configure_folder "$TRIWORD_BUILD" "$@"; }
 
 triword_setup() {
   triword_install_packages

@@ -8,6 +8,7 @@
 // The operations are spread over files by topic: GameSystemReply.cpp
 // (answer table and judging), GameSystemCards.cpp (cards and slots),
 // GameSystemItems.cpp (items, level variables, level save),
+// GameSystemReplay.cpp (the replay of a continued level),
 // GameSystemText.cpp (result text and hints), GameSystemGuide.cpp (the
 // level tutorial), GameSystem.cpp (level start).
 //
@@ -115,7 +116,7 @@ public:
     tw::Routine GetItem(std::vector<std::string> p_items);
     // Routine: takes the cards of outcome fields 4-5.
     tw::Routine DeleteItem(std::vector<std::string> p_items);
-    // Routine: takes every card with this key, one after the other.
+    // Routine: takes every card with this key at once; they fade out together.
     tw::Routine DeleteItem(std::string p_deleteItemKey);
     void SetEventData(const std::string& p_eventName, const std::string& p_eventValue);
     std::string GetEventData(const std::string& p_eventName) const;
@@ -133,7 +134,9 @@ public:
     // Empties the level save and writes the record.
     void ClearTempLevelData();
     // Replays the level save silently: deletions, first-time gains and
-    // events (with isLoadGame) of every saved reply, in order.
+    // events (with isLoadGame) of every saved reply, in order. When it
+    // returns, the cards are those that playing the replies one after the
+    // other leaves, each standing whole (no fades), and the group sorted.
     void LoadGame();
 
     // === result text ===
@@ -144,6 +147,13 @@ public:
     void OnFinishResultText();
     // Routine: types the level's start text and waits for it.
     tw::Routine IE_SetStartGameText();
+    // A continued level shows where the player was: the text of
+    // ContinuedGameTextTerm(), whole, not typed; unless an event of the
+    // replay asked for a text of its own, which is typed instead.
+    void ShowContinuedGameText();
+    // The result text of the last reply the replay played (the first or the
+    // later one, as the player read it), or the start text when it played none.
+    std::string ContinuedGameTextTerm() const;
 
     // === level start and the way out ===
     void CreatePlayerData();
@@ -179,6 +189,9 @@ public:
     // The offer answered: both end the offers for good; yes starts the overlay.
     void OnStartGuide_Yes();
     void OnStartGuide_No();
+    // The offer closed unanswered (the back key): it stays for later, and
+    // the tutorial button shows again.
+    void OnStartGuide_Later();
     // After a card was placed (p_copy is its copy in the slot): while the
     // overlay shows, the first object card placed gets the fourth step.
     void CheckBeginnerGuideAddEvent(Answer& p_copy);
@@ -188,7 +201,20 @@ protected:
     void Start() override;
 
 private:
+    // The cards held while a save is replayed, worked out before they are made.
+    class CardsInReplay;
+
+    static constexpr AnswerType kGainFields[] = {AnswerType::Item1, AnswerType::Item2, AnswerType::Item3,
+                                                 AnswerType::Item4};
+    static constexpr AnswerType kDeletionFields[] = {AnswerType::DelteItem1, AnswerType::DelteItem2};
+    // The outcome field, or "Null" when an event passed fewer fields.
+    static const std::string& OutcomeField(const std::vector<std::string>& fields, AnswerType field);
+
     tw::Routine IE_StartLevel();
+    // Routine: fades the cover out and hides it 1.5 s later. Each picture
+    // of the cover lets taps through to the cards once it is at most half
+    // opaque, so the cards take taps as soon as they show.
+    tw::Routine IE_FadeMaskGroup();
     tw::Routine IE_ReplyTheAnswer(std::string p_replyData);
     tw::Routine IE_ShowCantDo();
     // The outcome fields of an answer key, or false (reported, naming the
@@ -196,12 +222,31 @@ private:
     bool OutcomeOf(const std::string& p_replyData, std::vector<std::string>& fields, const char* role) const;
     // The player record, fetched on first use.
     PlayerData& Record();
+    // The "Target" cell of a card to be given; false, and reported, when the
+    // item table lacks the card.
+    bool TargetOfItem(const std::string& key, std::string& target) const;
+    // Makes the card at once, without its fade-in, at the end of the card
+    // list; null (reported) when it cannot be made.
+    Answer* MakeCard(const std::string& key, const std::string& target);
     // Sets a card (or a slot copy) up with the hub's containers and callbacks.
     void InitCard(Answer& card, const std::string& key, const std::string& target);
     // Shows a copy of the card in slot `index` and returns it.
     Answer& ShowCopyInReply(Answer& card, int index);
     // Removes the copy shown in a slot for this key (the first slot that has one).
     void RemoveCopyInReply(const std::string& key);
+    // The template an event is made from ("" when it has none), looked for
+    // once per name: the content folder does not change during a level.
+    const std::string& EventTemplate(const std::string& name);
+    // Creates the event of outcome field 6 under the level screen, not yet
+    // started; null when the field is "Null" or the event cannot be made
+    // (reported).
+    EventBase* CreateTriggerEvent(const std::vector<std::string>& fields);
+    // The event of the template at `path`, not yet started (null, reported,
+    // when the template cannot be built or has no EventBase).
+    EventBase* InstantiateEvent(const std::string& path);
+    // One saved reply of a replay: its deletions, its gains the first time
+    // and its event, which runs only if its template says so.
+    void ReplayReply(const std::string& key, const std::vector<std::string>& fields, CardsInReplay& cards);
     // The fade times the closing waits of GetItem and DeleteItem use: the
     // first held card's, else those of the last card made (all cards come
     // from one template).
@@ -210,8 +255,11 @@ private:
 
     std::map<std::string, std::string> answerData;  // answer key -> outcome text
     std::set<std::string> getItemData;              // answer keys whose outcome ran
+    std::map<std::string, std::string> eventTemplates_;  // event name -> template, once looked for
     std::vector<tw::Ref<Answer>> answerList;
     std::vector<EventDataClass> eventData;
+    // The term of the result text of the last reply replayed, "" when none.
+    std::string replayedResultText_;
     PlayerData* playerData = nullptr;
     float templateDeleteTime_ = 0.5f;
     float templateCreateTime_ = 0.5f;

@@ -14,27 +14,38 @@ constexpr tw::Vec2 kReplyCopySize{245, 85};
 }  // namespace
 
 tw::Routine GameSystem::IE_CreateAnswerObj(std::string p_itemKey, bool p_CreateEffect) {
+    std::string target;
+    Answer* card = TargetOfItem(p_itemKey, target) ? MakeCard(p_itemKey, target) : nullptr;
+    if (card && p_CreateEffect && card->IsActiveAndEnabled()) co_await card->StartRoutine(card->IE_CreateEffect());
+}
+
+bool GameSystem::TargetOfItem(const std::string& key, std::string& target) const {
     const std::string tableName = LevelTables::CurrentItemTable();
     const DataTable* items = LevelTables::FindTable(tableName);
-    const DataRow* row = items ? items->Find(p_itemKey) : nullptr;
+    const DataRow* row = items ? items->Find(key) : nullptr;
     if (!row) {
-        tw::Log::Error(LevelTables::TableFile(tableName) + ": " + p_itemKey +
+        tw::Log::Error(LevelTables::TableFile(tableName) + ": " + key +
                        ": the card is not in the item table; it is not given");
-        co_return;
+        return false;
     }
+    target = row->Get("Target");
+    return true;
+}
+
+Answer* GameSystem::MakeCard(const std::string& key, const std::string& target) {
     if (!AnswerGroupTransform) {
-        LogError("no card group; card " + p_itemKey + " is not given");
-        co_return;
+        LogError("no card group; card " + key + " is not given");
+        return nullptr;
     }
     auto* card = tw::Templates::InstantiateWith<Answer>(answerPref, AnswerGroupTransform.Get(),
-                                                        "card " + p_itemKey + " is not given");
-    if (!card) co_return;
+                                                        "card " + key + " is not given");
+    if (!card) return nullptr;
     answerList.push_back(card);
     card->GetNode().SetName("answer_" + std::to_string(answerList.size()));
-    InitCard(*card, p_itemKey, row->Get("Target"));
+    InitCard(*card, key, target);
     templateDeleteTime_ = card->GetDelectEffectTime();
     templateCreateTime_ = card->GetCreateEffectTime();
-    if (p_CreateEffect && card->IsActiveAndEnabled()) co_await card->StartRoutine(card->IE_CreateEffect());
+    return card;
 }
 
 void GameSystem::InitCard(Answer& card, const std::string& key, const std::string& target) {

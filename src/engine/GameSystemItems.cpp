@@ -1,5 +1,6 @@
 // The level hub: cards given and taken by outcomes, the level variables,
-// the events outcomes open, and the level save with its replay.
+// the events outcomes open, and the level save (its replay is in
+// GameSystemReplay.cpp).
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "engine/EventBase.h"
@@ -9,31 +10,11 @@
 #include "platform/core/node.h"
 #include "platform/io/templates.h"
 
-namespace {
-using Field = GameSystem::AnswerType;
-constexpr Field kGains[] = {Field::Item1, Field::Item2, Field::Item3, Field::Item4};
-constexpr Field kDeletions[] = {Field::DelteItem1, Field::DelteItem2};
-
-// The outcome field, or "Null" when an event passed fewer fields.
-const std::string& FieldOf(const std::vector<std::string>& fields, Field field) {
+const std::string& GameSystem::OutcomeField(const std::vector<std::string>& fields, AnswerType field) {
     static const std::string kNone = "Null";
     const auto index = static_cast<size_t>(field);
     return index < fields.size() ? fields[index] : kNone;
 }
-
-// The answer keys of a level save: ",key1,key2,..." with empty entries skipped.
-std::vector<std::string> SavedReplies(const std::string& save) {
-    std::vector<std::string> keys;
-    size_t from = 0;
-    while (from <= save.size()) {
-        size_t at = save.find(',', from);
-        if (at == std::string::npos) at = save.size();
-        if (at > from) keys.push_back(save.substr(from, at - from));
-        from = at + 1;
-    }
-    return keys;
-}
-}  // namespace
 
 void GameSystem::CreateInitialAnswerObj() {
     const std::string tableName = LevelTables::CurrentItemTable();
@@ -43,7 +24,7 @@ void GameSystem::CreateInitialAnswerObj() {
         return;
     }
     for (const auto& [key, row] : *items)
-        if (row.Get("InitialOwnership") == "True") StartRoutine(IE_CreateAnswerObj(key, false));
+        if (row.Get("InitialOwnership") == "True") MakeCard(key, row.Get("Target"));
 }
 
 bool GameSystem::HasItem(const std::string& p_itemKey) const {
@@ -66,8 +47,8 @@ float GameSystem::CreateEffectTime() const {
 
 tw::Routine GameSystem::GetItem(std::vector<std::string> p_items) {
     const size_t before = answerList.size();
-    for (Field gain : kGains) {
-        const std::string& key = FieldOf(p_items, gain);
+    for (AnswerType gain : kGainFields) {
+        const std::string& key = OutcomeField(p_items, gain);
         if (LevelTables::IsNone(key)) continue;
         StartRoutine(IE_CreateAnswerObj(key, true));
         tw::Log::Info("得到物品 : " + key);
@@ -78,8 +59,8 @@ tw::Routine GameSystem::GetItem(std::vector<std::string> p_items) {
 
 tw::Routine GameSystem::DeleteItem(std::vector<std::string> p_items) {
     bool named = false;
-    for (Field deletion : kDeletions) {
-        const std::string& key = FieldOf(p_items, deletion);
+    for (AnswerType deletion : kDeletionFields) {
+        const std::string& key = OutcomeField(p_items, deletion);
         if (LevelTables::IsNone(key)) continue;
         for (std::string& reply : replys)
             if (reply == key) reply.clear();
@@ -106,21 +87,26 @@ void GameSystem::RemoveCopyInReply(const std::string& key) {
 
 tw::Routine GameSystem::DeleteItem(std::string p_deleteItemKey) {
     RemoveCopyInReply(p_deleteItemKey);
-    // The list is read afresh after every wait: other routines change it
-    // meanwhile. The walk stays at the place of a card taken out.
-    size_t i = 0;
-    while (i < answerList.size()) {
-        tw::Ref<Answer> card = answerList[i];
-        if (card && card->GetKey() != p_deleteItemKey) {
-            ++i;
-            continue;
-        }
-        answerList.erase(answerList.begin() + static_cast<std::ptrdiff_t>(i));
-        if (!card) continue;  // its object was removed by someone else
+    // Every card with the key leaves the list at once, and they fade out
+    // together. A walk that took them one after the other, waiting for each
+    // fade, would lose its place when another deletion of the same outcome
+    // shortened the list meanwhile, and would also take a card given again
+    // in the meantime.
+    std::vector<tw::Ref<Answer>> taken;
+    std::erase_if(answerList, [&](const tw::Ref<Answer>& card) {
+        if (card && card->GetKey() != p_deleteItemKey) return false;
+        if (card) taken.push_back(card);
+        return true;  // a card whose object someone else removed goes too
+    });
+    std::vector<tw::RoutineHandle> fades;
+    for (const tw::Ref<Answer>& card : taken) {
         // A card in the hide area is not active and cannot fade: it goes at once.
-        if (card->IsActiveAndEnabled()) co_await card->StartRoutine(card->IE_DeleteEffect());
-        if (card) card->GetNode().Remove();
+        if (card->IsActiveAndEnabled()) fades.push_back(card->StartRoutine(card->IE_DeleteEffect()));
+        else card->GetNode().Remove();
     }
+    for (tw::RoutineHandle fade : fades) co_await fade;
+    for (const tw::Ref<Answer>& card : taken)
+        if (card) card->GetNode().Remove();
 }
 
 void GameSystem::SetEventData(const std::string& p_eventName, const std::string& p_eventValue) {
@@ -139,23 +125,39 @@ std::string GameSystem::GetEventData(const std::string& p_eventName) const {
     return "";
 }
 
-tw::Routine GameSystem::ShowTriggerEvent(std::vector<std::string> p_TriggerEventKey, bool p_isLoadGame) {
-    const std::string name = FieldOf(p_TriggerEventKey, Field::TriggerEvent);
-    if (LevelTables::IsNone(name)) co_return;
+EventBase* GameSystem::CreateTriggerEvent(const std::vector<std::string>& fields) {
+    const std::string& name = OutcomeField(fields, AnswerType::TriggerEvent);
+    if (LevelTables::IsNone(name)) return nullptr;
     tw::Log::Info("觸發事件  " + name);
-    const std::string path = LevelTables::FindEventTemplate(name, GameData::nowSeries, GameData::nowLevel);
+    const std::string& path = EventTemplate(name);
     if (path.empty()) {
         tw::Log::Error(LevelTables::TableFile(LevelTables::CurrentAnswerTable()) + ": trigger event " + name +
                        ": no template at " +
                        LevelTables::EventTemplatePlaces(name, GameData::nowSeries, GameData::nowLevel));
-        co_return;
+        return nullptr;
     }
-    if (!OpenEventTemplate(path, p_isLoadGame)) co_return;
+    return InstantiateEvent(path);
+}
+
+EventBase* GameSystem::InstantiateEvent(const std::string& path) {
+    return tw::Templates::InstantiateWith<EventBase>(path, CanvasTransform.Get(), "it is not opened");
+}
+
+const std::string& GameSystem::EventTemplate(const std::string& name) {
+    auto [place, added] = eventTemplates_.try_emplace(name);
+    if (added) place->second = LevelTables::FindEventTemplate(name, GameData::nowSeries, GameData::nowLevel);
+    return place->second;
+}
+
+tw::Routine GameSystem::ShowTriggerEvent(std::vector<std::string> p_TriggerEventKey, bool p_isLoadGame) {
+    EventBase* event = CreateTriggerEvent(p_TriggerEventKey);
+    if (!event) co_return;
+    event->Init(this, p_isLoadGame);
     co_await tw::NextFrame{};
 }
 
 EventBase* GameSystem::OpenEventTemplate(const std::string& path, bool p_isLoadGame) {
-    auto* event = tw::Templates::InstantiateWith<EventBase>(path, CanvasTransform.Get(), "it is not opened");
+    EventBase* event = InstantiateEvent(path);
     if (!event) return nullptr;
     event->Init(this, p_isLoadGame);
     return event;
@@ -173,23 +175,4 @@ void GameSystem::ClearTempLevelData() {
     PlayerData& record = Record();
     record.ClearLevelSave();
     record.Save();
-}
-
-void GameSystem::LoadGame() {
-    tw::Log::Info("讀取遊戲紀錄");
-    const std::string& save = Record().tempLevelData;
-    if (save.empty()) return;
-    std::vector<std::string> fields;
-    for (const std::string& key : SavedReplies(save)) {
-        if (!OutcomeOf(key, fields, "saved reply")) continue;
-        const bool first = !IsGetItem(key);
-        StartRoutine(DeleteItem(fields));
-        if (first) {
-            getItemData.insert(key);
-            StartRoutine(GetItem(fields));
-        }
-        StartRoutine(ShowTriggerEvent(fields, true));
-        preReplyAnswer = key;
-    }
-    Invoke("SortAnswerGroup", 0.01f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/GameSystem.h"
 #include "events/LockSteps.h"
+#include "events/LockTweens.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
@@ -40,11 +41,11 @@ constexpr float kPressHeight = 85, kRestHeight = 140;
 constexpr float kFirstKeyEnd = -300, kKeyWidth = 75;
 }  // namespace
 
-void DisplacementDigitalLock::Awake() { uTweenScales = ScaleTweensOf(GetNode()); }
+void DisplacementDigitalLock::Awake() { uTweenScales = FetchPanelScaleTweens(*this); }
 
 void DisplacementDigitalLock::M_Init(bool) {
     if (RemoveIfOpenedAlready(*this, completeItem)) return;
-    if (!uTweenScales.empty()) RestartTween(uTweenScales[0].Get());
+    RestartTween(TweenAt(uTweenScales, 0));
     nowTargets.assign(completeTargets.size(), -1);
     OnReset();
     if (answerTipText) answerTipText->text.clear();
@@ -146,8 +147,7 @@ tw::Routine DisplacementDigitalLock::IE_Correct() {
     ShowLockSolved(*this);
     // The amber state shows before the panel closes.
     co_await tw::WaitSeconds{0.5f};
-    RestartTween(ScaleTweenAt(uTweenScales, 1));
-    co_await tw::WaitSeconds{DurationOf(ScaleTweenAt(uTweenScales, 1))};
+    co_await IE_PlayTween(TweenAt(uTweenScales, 1));
     if (!replyAnswer.empty()) gameSystem->ReplyTheAnswer(replyAnswer);
     if (!solvedData.dataKey.empty()) gameSystem->SetEventData(solvedData.dataKey, solvedData.dataValue);
     islockInput = false;
@@ -167,5 +167,5 @@ tw::Routine DisplacementDigitalLock::IE_Error() {
 void DisplacementDigitalLock::OnClose() {
     if (solving_ || closing_) return;
     closing_ = true;
-    StartRoutine(IE_CloseLock(GetNode(), ScaleTweenAt(uTweenScales, 1)));
+    StartRoutine(IE_CloseLock(GetNode(), TweenAt(uTweenScales, 1)));
 }

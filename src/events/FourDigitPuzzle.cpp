@@ -3,6 +3,7 @@
 #include "engine/GameSystem.h"
 #include "events/DecimalText.h"
 #include "events/LockSteps.h"
+#include "events/LockTweens.h"
 #include "frontend/UTweenColor.h"
 #include "platform/core/log.h"
 #include "platform/core/quoted.h"
@@ -26,8 +27,8 @@ TW_REGISTER(FourDigitPuzzle, EventBase) {
 void FourDigitPuzzle::M_Init(bool) {
     if (tipObj) tipObj->SetActive(false);
     if (RemoveIfOpenedAlready(*this, completeItem)) return;
-    m_UTweenScale = ScaleTweensOf(GetNode());
-    if (!m_UTweenScale.empty()) RestartTween(m_UTweenScale[0].Get());
+    m_UTweenScale = FetchPanelScaleTweens(*this);
+    RestartTween(TweenAt(m_UTweenScale, 0));
     ShowAllDigits("0");
     OpenrationStrs.clear();
     for (const tw::Ref<tw::Label>& label : OpenrationBtnTexts) OpenrationStrs.push_back(label ? label->text : "");
@@ -102,8 +103,7 @@ tw::Routine FourDigitPuzzle::IE_Correct() {
     ShowLockSolved(*this);
     FlashDisplays(1);
     co_await tw::WaitSeconds{1.3f};
-    RestartTween(ScaleTweenAt(m_UTweenScale, 1));
-    co_await tw::WaitSeconds{DurationOf(ScaleTweenAt(m_UTweenScale, 1))};
+    co_await IE_PlayTween(TweenAt(m_UTweenScale, 1));
     if (!replyAnswer.empty()) gameSystem->ReplyTheAnswer(replyAnswer);
     GetNode().Remove();
 }
@@ -111,5 +111,5 @@ tw::Routine FourDigitPuzzle::IE_Correct() {
 void FourDigitPuzzle::OnClose() {
     if (solving_ || closing_) return;
     closing_ = true;
-    StartRoutine(IE_CloseLock(GetNode(), ScaleTweenAt(m_UTweenScale, 1)));
+    StartRoutine(IE_CloseLock(GetNode(), TweenAt(m_UTweenScale, 1)));
 }

@@ -1,6 +1,7 @@
 #include "events/GraphicLock_Line.h"
 
 #include "events/LockSteps.h"
+#include "events/LockTweens.h"
 #include "platform/core/node.h"
 #include "platform/ui/graphic.h"
 

@@ -4,7 +4,7 @@
 #include "engine/GameSystem.h"
 #include "events/LockPanel.h"
 #include "frontend/Audio.h"
-#include "frontend/UTweener.h"
+#include "events/LockTweens.h"
 #include "platform/core/node.h"
 #include "platform/ui/graphic.h"
 
@@ -20,30 +20,9 @@ bool RemoveIfOpenedAlready(EventBase& lock, const std::string& completeItem) {
     return true;
 }
 
-std::vector<tw::Ref<UTweenScale>> ScaleTweensOf(const tw::Node& node) {
-    std::vector<tw::Ref<UTweenScale>> tweens;
-    for (UTweenScale* tween : node.GetComponents<UTweenScale>()) tweens.emplace_back(tween);
-    return tweens;
-}
-
-void RestartTween(UTweener* tween) {
-    if (!tween) return;
-    // Enabling again makes a turning tween take its way anew.
-    tween->SetEnabled(false);
-    tween->ReSetToStart();
-    tween->SetEnabled(true);
-}
-
-float DurationOf(const UTweener* tween) { return tween ? tween->Duration : 0; }
-
-UTweenScale* ScaleTweenAt(const std::vector<tw::Ref<UTweenScale>>& tweens, size_t index) {
-    return index < tweens.size() ? tweens[index].Get() : nullptr;
-}
-
 tw::Routine IE_CloseLock(tw::Node& lock, UTweener* closing) {
     tw::Ref<tw::Node> held = &lock;
-    RestartTween(closing);
-    co_await tw::WaitSeconds{DurationOf(closing)};
+    co_await IE_PlayTween(closing);
     if (held) held->Remove();
 }
 

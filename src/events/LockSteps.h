@@ -1,15 +1,12 @@
 // LockSteps: small steps that the lock panels share beyond their judging
-// bases: the locks that judge by themselves (the ball keypad, the digit
-// counters, the word wheels) open, report "already open" and close as the
-// bases do, and every lock shows a right or a wrong entry on its frame
-// (LockPanel) the same way.
+// bases and their tweens (LockTweens.h): the locks that judge by themselves
+// (the ball keypad, the digit counters, the word wheels) report "already
+// open" and close as the bases do, and these locks show a right or a wrong
+// entry on their frame (LockPanel) the same way.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "frontend/UTweenScale.h"
-#include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
 class EventBase;
@@ -25,15 +22,6 @@ class Node;
 // the lock removed. True when that happened.
 bool RemoveIfOpenedAlready(EventBase& lock, const std::string& completeItem);
 
-// The scale tweens on the object, in their order: the first opens a panel,
-// the second closes it.
-std::vector<tw::Ref<UTweenScale>> ScaleTweensOf(const tw::Node& node);
-// Plays a tween again from its start (a tween still running starts over).
-void RestartTween(UTweener* tween);
-// The tween's duration in seconds, 0 for a missing one.
-float DurationOf(const UTweener* tween);
-// tweens[index], or null when there are fewer.
-UTweenScale* ScaleTweenAt(const std::vector<tw::Ref<UTweenScale>>& tweens, size_t index);
 // Routine (of the lock): plays the closing tween from its start, waits for
 // it and removes the lock's object.
 tw::Routine IE_CloseLock(tw::Node& lock, UTweener* closing);

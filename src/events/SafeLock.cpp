@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "events/LockSteps.h"
+#include "events/LockTweens.h"
 #include "platform/core/log.h"
 #include "platform/ui/graphic.h"
 
@@ -44,6 +45,8 @@ float SafeLock::TurnArrowTo(int p_number) {
     turn.To = {0, 0, -kDegreesPerNumber * static_cast<float>(p_number)};
     const float duration = std::abs(turn.GetDistance().z / kDegreesPerNumber) * arrowMoveSpeed;
     turn.Duration = duration;
+    // Enabled anew, the tween takes its way from Form to To again.
+    turn.SetEnabled(false);
     RestartTween(&turn);
     return duration;
 }

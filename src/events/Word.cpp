@@ -1,6 +1,7 @@
 #include "events/Word.h"
 
 #include "events/LockSteps.h"
+#include "events/LockTweens.h"
 #include "events/Wordpass.h"
 #include "platform/core/node.h"
 

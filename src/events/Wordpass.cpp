@@ -2,6 +2,7 @@
 
 #include "engine/GameSystem.h"
 #include "events/LockSteps.h"
+#include "events/LockTweens.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/io/templates.h"
@@ -23,9 +24,9 @@ TW_REGISTER(Wordpass, EventBase) {
 
 void Wordpass::M_Init(bool) {
     if (RemoveIfOpenedAlready(*this, completeItem)) return;
-    m_UTweenScale = ScaleTweensOf(GetNode());
+    m_UTweenScale = FetchPanelScaleTweens(*this);
     MakeWheels();
-    RestartTween(ScaleTweenAt(m_UTweenScale, 0));
+    RestartTween(TweenAt(m_UTweenScale, 0));
 }
 
 void Wordpass::MakeWheels() {
@@ -68,9 +69,7 @@ tw::Routine Wordpass::IE_Correct() {
     for (const tw::Ref<Word>& word : words)
         if (word) word->CorrectEff();
     co_await tw::WaitSeconds{1.3f};
-    UTweenScale* closing = ScaleTweenAt(m_UTweenScale, 1);
-    RestartTween(closing);
-    co_await tw::WaitSeconds{DurationOf(closing)};
+    co_await IE_PlayTween(TweenAt(m_UTweenScale, 1));
     if (!resplay.empty()) gameSystem->ReplyTheAnswer(resplay);
     GetNode().Remove();
 }
@@ -78,5 +77,5 @@ tw::Routine Wordpass::IE_Correct() {
 void Wordpass::OnClose() {
     if (!TakesInput()) return;
     closing_ = true;
-    StartRoutine(IE_CloseLock(GetNode(), ScaleTweenAt(m_UTweenScale, 1)));
+    StartRoutine(IE_CloseLock(GetNode(), TweenAt(m_UTweenScale, 1)));
 }

@@ -35,14 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyBelowTest,
 class BallLockTest : public LockFixture {
 protected:
     DisplacementDigitalLock& Lock(bool open = true) {
-        DisplacementDigitalLock* lock = MakeLock<DisplacementDigitalLock>("BallLock");
-        EXPECT_NE(lock, nullptr);
-        lock->replyAnswer = "I_Look_Lamp";
+        DisplacementDigitalLock& lock = MakeLock<DisplacementDigitalLock>("BallLock");
+        lock.replyAnswer = "I_Look_Lamp";
         if (open) {
-            Open(*lock);
+            Open(lock);
             Seconds(0.3f);
         }
-        return *lock;
+        return lock;
     }
     // Puts the ball over x and drops it; plays until it is back up.
     void DropAt(DisplacementDigitalLock& lock, float x) {
@@ -152,11 +151,8 @@ TEST_F(BallLockTest, RightCodeRepliesOnceSetsTheVariableAndTakesNothingMeanwhile
 
 TEST_F(BallLockTest, CloseButtonRemovesThePanelWithoutReply) {
     DisplacementDigitalLock& lock = Lock();
-    Ref<DisplacementDigitalLock> alive = &lock;
     lock.OnClose();
-    Seconds(0.3f);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(SavedReplies(), "");
+    ExpectClosesWithoutReply(lock);
 }
 
 TEST_F(BallLockTest, HeldCardOpensNoPanel) {
@@ -183,7 +179,6 @@ TEST_P(BallLockReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BallLockReplayTest,
-                         LockReplayCases(),
-                         testsupport::CaseName{});
+                         LockReplayCases(), LockReplayCaseName);
 
 }  // namespace

@@ -16,14 +16,13 @@ namespace {
 class CounterLockTest : public LockFixture {
 protected:
     FourDigitPuzzle& Lock(bool open = true) {
-        FourDigitPuzzle* lock = MakeLock<FourDigitPuzzle>("CounterLock");
-        EXPECT_NE(lock, nullptr);
-        lock->replyAnswer = "I_Look_Lamp";
+        FourDigitPuzzle& lock = MakeLock<FourDigitPuzzle>("CounterLock");
+        lock.replyAnswer = "I_Look_Lamp";
         if (open) {
-            Open(*lock);
+            Open(lock);
             Seconds(0.3f);
         }
-        return *lock;
+        return lock;
     }
     static std::string Shown(const FourDigitPuzzle& lock) {
         std::string digits;
@@ -128,12 +127,9 @@ TEST_F(CounterLockTest, RightCodeRepliesOnceAndTakesNoPressMeanwhile) {
 
 TEST_F(CounterLockTest, CloseButtonRemovesThePanelWithoutReply) {
     FourDigitPuzzle& lock = Lock();
-    Ref<FourDigitPuzzle> alive = &lock;
     lock.OnClose();
     lock.OnConfirm();
-    Seconds(0.3f);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(SavedReplies(), "");
+    ExpectClosesWithoutReply(lock);
 }
 
 TEST_F(CounterLockTest, HeldCardOpensNoPanelAndHidesTheHint) {
@@ -162,7 +158,6 @@ TEST_P(CounterReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CounterReplayTest,
-                         LockReplayCases(),
-                         testsupport::CaseName{});
+                         LockReplayCases(), LockReplayCaseName);
 
 }  // namespace

@@ -16,12 +16,11 @@ namespace {
 class PictureBoardTest : public LockFixture {
 protected:
     GraphicsExchange& Lock() {
-        GraphicsExchange* lock = MakeLock<GraphicsExchange>("PictureBoard");
-        EXPECT_NE(lock, nullptr);
-        lock->replyAnswer = "I_Look_Lamp";
-        Open(*lock);
+        GraphicsExchange& lock = MakeLock<GraphicsExchange>("PictureBoard");
+        lock.replyAnswer = "I_Look_Lamp";
+        Open(lock);
         Seconds(0.3f);
-        return *lock;
+        return lock;
     }
     static std::vector<int> Markers(const GraphicsExchange& lock) {
         std::vector<int> shown;

@@ -18,13 +18,12 @@ namespace {
 class SafeLockTest : public LockFixture {
 protected:
     SafeLock& Dial() {
-        SafeLock* lock = MakeLock<SafeLock>("SafeLock");
-        EXPECT_NE(lock, nullptr);
-        lock->replyAnswer = "I_Look_Lamp";
-        lock->arrowMoveSpeed = 0.1f;
-        Open(*lock);
+        SafeLock& lock = MakeLock<SafeLock>("SafeLock");
+        lock.replyAnswer = "I_Look_Lamp";
+        lock.arrowMoveSpeed = 0.1f;
+        Open(lock);
         Seconds(0.3f);
-        return *lock;
+        return lock;
     }
     // Presses the number and waits until the pointer got there.
     void Turn(SafeLock& lock, int number) {

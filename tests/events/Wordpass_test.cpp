@@ -17,13 +17,12 @@ class WordpassTest : public LockFixture {
 protected:
     // The shipped panel with these wheels and password, not yet opened.
     Wordpass& Lock(std::vector<std::vector<std::string>> wheels, const std::string& password) {
-        Wordpass* lock = MakeLock<Wordpass>("WordWheels");
-        EXPECT_NE(lock, nullptr);
-        lock->resplay = "I_Look_Lamp";
-        lock->password = password;
-        lock->wordDef.clear();
-        for (auto& words : wheels) lock->wordDef.push_back({std::move(words)});
-        return *lock;
+        Wordpass& lock = MakeLock<Wordpass>("WordWheels");
+        lock.resplay = "I_Look_Lamp";
+        lock.password = password;
+        lock.wordDef.clear();
+        for (auto& words : wheels) lock.wordDef.push_back({std::move(words)});
+        return lock;
     }
     Wordpass& Opened(std::vector<std::vector<std::string>> wheels, const std::string& password) {
         Wordpass& lock = Lock(std::move(wheels), password);
@@ -97,13 +96,9 @@ TEST_F(WordpassTest, RightPasswordRepliesOnceAfterTheClosingAndTakesNothingMeanw
 
 TEST_F(WordpassTest, CloseButtonRemovesThePanelWithoutReply) {
     Wordpass& lock = Opened({{"M"}}, "M");
-    Ref<Wordpass> alive = &lock;
     lock.OnClose();
     lock.OnConfirm();  // taken no more while it closes
-    Seconds(0.3f);
-    EXPECT_FALSE(alive);
-    UntilSettled();
-    EXPECT_EQ(SavedReplies(), "");
+    ExpectClosesWithoutReply(lock);
 }
 
 TEST_F(WordpassTest, HeldCardOpensNoPanel) {
@@ -139,6 +134,6 @@ TEST_P(WordpassReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WordpassReplayTest, LockReplayCases(), testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, WordpassReplayTest, LockReplayCases(), LockReplayCaseName);
 
 }  // namespace

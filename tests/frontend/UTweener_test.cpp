@@ -72,11 +72,11 @@ TEST_F(TweenTest, OnceAlphaEndsExactlyOnToRaisesOnceAndDisables) {
     EXPECT_FALSE(tween->start);
     EXPECT_EQ(AlphaOf(tween), 1.0f);
     EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(Frame::Busy());  // the tween ran in that frame
+    EXPECT_EQ(Frame::NextWakeIn(), 0);  // the tween ran in that frame
 
     RunFrames(10, 1 / 60.f);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(Frame::Busy());
+    EXPECT_EQ(Frame::NextWakeIn(), Frame::kNever);
 }
 
 TEST_F(TweenTest, OnceHoldsTheCurveAtDurationAndEndsOnTheFrameAfter) {

@@ -9,15 +9,9 @@
 namespace fs = std::filesystem;
 
 void LockFixture::SetUpTestSuite() {
-    EventFixture::SetUpTestSuite();
-    const fs::path game = TRIWORD_CONTENT_DIR;
-    const fs::path dir = ContentDir();
-    fs::copy(game / "Templates/Game/Event/Public", dir / "Templates/Game/Event/Public",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const auto& file : fs::directory_iterator(game / "Localization"))
-        if (file.path().filename().string().rfind("Lock", 0) == 0)
-            fs::copy_file(file.path(), dir / "Localization" / file.path().filename(),
-                          fs::copy_options::overwrite_existing);
+    LampsAndKeysFixture::SetUpTestSuite();
+    const fs::path terms = "Localization/LockDevices.tsv";
+    fs::copy_file(fs::path(TRIWORD_CONTENT_DIR) / terms, ContentDir() / terms, fs::copy_options::overwrite_existing);
 }
 
 std::vector<std::string> LockFixture::EffectsPlayed() {

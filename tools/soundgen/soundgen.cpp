@@ -1,5 +1,6 @@
-// triword_soundgen: writes the game's sounds as WAV files into a folder:
-//   triword_soundgen FOLDER     → FOLDER/Game.wav, FOLDER/AnswerUp.wav, ...
+// triword_soundgen: writes the game's sounds as Ogg Vorbis files into a
+// folder:
+//   triword_soundgen FOLDER     → FOLDER/Game.ogg, FOLDER/AnswerUp.ogg, ...
 // The build runs it; the same program always writes the same bytes.
 #include <filesystem>
 #include <iostream>
@@ -8,23 +9,29 @@
 
 #include "effects.h"
 #include "music.h"
-#include "wav_file.h"
+#include "ogg_file.h"
 
 namespace {
 
 struct NamedSound {
     const char* name;  // the resource "Audio/<name>"
     soundgen::Sound (*make)();
+    float quality;     // Vorbis quality, see WriteOgg
 };
 
+// The music is most of the game's size; at 0.3 the soft piece takes about
+// 45 kbit/s and stays clean. The effects are a few kilobytes whatever their
+// quality, so they keep more of their sharp attacks.
+constexpr float kMusicQuality = 0.3f, kEffectQuality = 0.8f;
+
 constexpr NamedSound kSounds[] = {
-    {"Game", soundgen::GameMusic},
-    {"AnswerUp", soundgen::AnswerUp},
-    {"AnswerDown", soundgen::AnswerDown},
-    {"Key", soundgen::KeyLoop},
-    {"Answer_Error", soundgen::AnswerError},
-    {"Answer_Correct", soundgen::AnswerCorrect},
-    {"ButtonCLick", soundgen::ButtonClick},
+    {"Game", soundgen::GameMusic, kMusicQuality},
+    {"AnswerUp", soundgen::AnswerUp, kEffectQuality},
+    {"AnswerDown", soundgen::AnswerDown, kEffectQuality},
+    {"Key", soundgen::KeyLoop, kEffectQuality},
+    {"Answer_Error", soundgen::AnswerError, kEffectQuality},
+    {"Answer_Correct", soundgen::AnswerCorrect, kEffectQuality},
+    {"ButtonCLick", soundgen::ButtonClick, kEffectQuality},
 };
 
 }  // namespace
@@ -43,7 +50,7 @@ int main(int argc, char** argv) {
     }
     for (const NamedSound& sound : kSounds) {
         std::string error;
-        if (!soundgen::WriteWav(folder / (std::string(sound.name) + ".wav"), sound.make(), error)) {
+        if (!soundgen::WriteOgg(folder / (std::string(sound.name) + ".ogg"), sound.make(), sound.quality, error)) {
             std::cerr << "triword_soundgen: " << error << "\n";
             return 1;
         }

@@ -1,7 +1,8 @@
 // SoundFiles: where the file of a stored sound ("Audio/Game") is. The
 // content folder comes first, so the game may ship (or a player may drop
 // in) a sound of its own; then the folder of the sounds made at build time.
-// In each folder "<name>.wav" is tried before "<name>.ogg".
+// In each folder "<name>.ogg", the game's own format, is tried before
+// "<name>.wav" (so the WAVs an older build made cannot shadow it).
 #pragma once
 
 #include <filesystem>

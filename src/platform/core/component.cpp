@@ -1,5 +1,6 @@
 #include "platform/core/component.h"
 
+#include "platform/core/frame.h"
 #include "platform/core/invoke.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -16,12 +17,17 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!node_ || node_->Removed() || !node_->ActiveInHierarchy()) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        OnEnable();
+        BecomeEnabled();
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
         OnDisable();
     }
+}
+
+void Component::BecomeEnabled() {
+    enabledCalled_ = true;
+    Frame::MarkBusy();
+    OnEnable();
 }
 
 bool Component::IsActiveAndEnabled() const {

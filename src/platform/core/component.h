@@ -93,6 +93,9 @@ protected:
 private:
     friend class Node;
     friend class Frame;
+    // Calls OnEnable. The frame counts as busy: the component's Start and
+    // Update are still to run, in the next frame.
+    void BecomeEnabled();
     friend struct ComponentAccess;
     Node* node_ = nullptr;
     Lifetime life_;

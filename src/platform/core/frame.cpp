@@ -1,5 +1,6 @@
 #include "platform/core/frame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/invoke.h"
@@ -65,7 +66,10 @@ void Frame::Run(float realDelta) {
 
 const DrawList& Frame::LastDrawList() { return drawList; }
 
-bool Frame::Busy() { return busy || Invokes::Any() || RoutineScheduler::AnyWaitingOnTime(); }
+double Frame::NextWakeIn() {
+    if (busy || MainThread::HasQueued()) return 0;
+    return std::min(Invokes::NextWakeIn(), RoutineScheduler::NextWakeIn());
+}
 
 void Frame::MarkBusy() { busy = true; }
 

@@ -12,6 +12,8 @@
 // during a pass join from the next pass on.
 #pragma once
 
+#include <limits>
+
 namespace tw {
 
 class DrawList;
@@ -22,10 +24,14 @@ public:
     static void Run(float realDelta);
     // The draw list of the last frame.
     static const DrawList& LastDrawList();
-    // A frame is "busy" when something will change without input: a routine
-    // waiting on time, a pending call or a running tween. Idle backends may
-    // sleep until the next event otherwise.
-    static bool Busy();
+    // Real seconds from now until the game needs its next frame when no
+    // input comes: 0 while something animates (it marked the frame busy, a
+    // routine waits for the next frame, work is posted to the main thread),
+    // else the time to the nearest routine wait or call by name, and kNever
+    // when nothing changes without input. A backend may sleep that long,
+    // and then hands the time it slept to Time::PassIdle.
+    static double NextWakeIn();
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
     // Anything that keeps animating marks the frame busy (tweens, typing).
     static void MarkBusy();
     // Ends everything: scene, routines, time (tests, shutdown).

@@ -1,6 +1,7 @@
 #include "platform/core/invoke.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -62,7 +63,12 @@ void Invokes::RunDue() {
     dueNow.clear();
 }
 
-bool Invokes::Any() { return !pending.empty(); }
+double Invokes::NextWakeIn() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const PendingCall& p : pending)
+        if (p.target) soonest = std::min(soonest, Time::RealSecondsUntil(p.due));
+    return soonest;
+}
 
 void Invokes::Clear() {
     pending.clear();

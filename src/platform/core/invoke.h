@@ -15,7 +15,8 @@ public:
     static bool Pending(const Component& target, const std::string& method);  // "" = any
     // Runs the calls that are due (game time), in the order they fall due.
     static void RunDue();
-    static bool Any();
+    // Real seconds until the first pending call is due (infinity: none).
+    static double NextWakeIn();
     static void Clear();
 };
 

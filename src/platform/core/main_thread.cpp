@@ -1,5 +1,6 @@
 #include "platform/core/main_thread.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -16,12 +17,24 @@ const std::thread::id mainThreadId = std::this_thread::get_id();
 std::mutex queueMutex;
 std::vector<std::function<void()>> queued;
 std::vector<std::function<void()>> draining;  // reused, so a warm drain allocates nothing
+std::atomic<void (*)()> waker = nullptr;
 }  // namespace
 
 void MainThread::Post(std::function<void()> task) {
-    std::lock_guard lock(queueMutex);
-    queued.push_back(std::move(task));
+    {
+        std::lock_guard lock(queueMutex);
+        queued.push_back(std::move(task));
+    }
+    // The main thread's own posts are seen before it sleeps (HasQueued).
+    if (auto wake = waker.load(); wake && !IsMainThread()) wake();
 }
+
+bool MainThread::HasQueued() {
+    std::lock_guard lock(queueMutex);
+    return !queued.empty();
+}
+
+void MainThread::InstallWaker(void (*wake)()) { waker = wake; }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == mainThreadId; }
 

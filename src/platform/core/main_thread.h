@@ -20,7 +20,13 @@ public:
     // Runs `task` now when called on the main thread, else posts it.
     static void RunOnMain(std::function<void()> task);
 
-    // --- for the frame loop ---
+    // --- for the frame loop and the backends ---
+    // Whether tasks wait for the next frame.
+    static bool HasQueued();
+    // Called after every Post from another thread, on that thread: a
+    // backend that sleeps until its next event installs one that wakes it
+    // (nullptr: none).
+    static void InstallWaker(void (*wake)());
     // Runs every task posted before this call. A task that throws is
     // logged and the others still run.
     static void Drain();

@@ -153,4 +153,8 @@ Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
             SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed)};
 }
 
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 }  // namespace tw

@@ -87,6 +87,8 @@ std::array<Vec2, 4> Corners(const Affine& m, Rect rect);
 Rect BoundingBox(std::span<const Vec2> points);
 // The part the two rectangles share (zero width or height when none).
 Rect Intersect(Rect a, Rect b);
+// Whether they share some area (rectangles that only touch do not).
+bool Overlap(Rect a, Rect b);
 
 // One key of an animation curve: at `time` the curve has `value`, leaving
 // with `outSlope` and arriving with `inSlope`.

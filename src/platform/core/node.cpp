@@ -49,10 +49,7 @@ void Node::Activate() {
             c.awoken_ = true;
             c.Awake();
         }
-        if (activeInHierarchy_ && c.enabled_ && !c.enabledCalled_) {
-            c.enabledCalled_ = true;
-            c.OnEnable();
-        }
+        if (activeInHierarchy_ && c.enabled_ && !c.enabledCalled_) c.BecomeEnabled();
     }
     for (size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
         children_[i]->UpdateActiveInHierarchy(true);
@@ -295,10 +292,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) {
         c->awoken_ = true;
         c->Awake();
-        if (activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) {
-            c->enabledCalled_ = true;
-            c->OnEnable();
-        }
+        if (activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) c->BecomeEnabled();
     }
     return c;
 }

@@ -1,6 +1,8 @@
 #include "platform/core/routine.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -261,6 +263,23 @@ bool RoutineScheduler::AnyWaitingOnTime() {
                              r.wait == WaitKind::RealTime))
             return true;
     return false;
+}
+
+double RoutineScheduler::NextWakeIn() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Record& r : records) {
+        if (!r.generation) continue;
+        switch (r.wait) {
+            case WaitKind::Frame: return 0;
+            case WaitKind::Routine:
+                if (r.woken) return 0;
+                break;
+            case WaitKind::GameTime: soonest = std::min(soonest, Time::RealSecondsUntil(r.until)); break;
+            case WaitKind::RealTime: soonest = std::min(soonest, std::max(0.0, r.until - Time::RealTime())); break;
+            case WaitKind::None: break;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::Clear() {

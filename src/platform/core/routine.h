@@ -113,6 +113,9 @@ public:
     static unsigned Count();
     // Any routine that waits on time or frames (not only on other routines)?
     static bool AnyWaitingOnTime();
+    // Real seconds until the first routine is due: 0 when one waits for the
+    // next frame, infinity when every one waits for another routine.
+    static double NextWakeIn();
     static void Clear();
     // The first of an owner's routines (kNoRoutine: none), so that stopping
     // an owner's routines walks only those, and objects without routines

@@ -1,6 +1,14 @@
 #include "platform/core/time.h"
 
+#include <limits>
+
 namespace tw {
+
+double Time::RealSecondsUntil(double gameTime) {
+    if (gameTime <= time_) return 0;
+    if (scale_ <= 0) return std::numeric_limits<double>::infinity();
+    return (gameTime - time_) / scale_;
+}
 
 void Time::BeginFrame(float realDelta) {
     if (realDelta < 0) realDelta = 0;
@@ -9,6 +17,12 @@ void Time::BeginFrame(float realDelta) {
     time_ += delta_;
     realTime_ += realDelta;
     ++frame_;
+}
+
+void Time::PassIdle(double realSeconds) {
+    if (realSeconds <= 0) return;
+    time_ += realSeconds * scale_;
+    realTime_ += realSeconds;
 }
 
 void Time::Reset() {

@@ -20,8 +20,17 @@ public:
     // Number of the current frame, from 1.
     static uint64_t FrameCount() { return frame_; }
 
+    // Real seconds until game time reaches `gameTime` at the current time
+    // scale: 0 when it has, infinity while the time scale is 0.
+    static double RealSecondsUntil(double gameTime);
+
     // Called by the frame loop at the start of a frame.
     static void BeginFrame(float realDelta);
+    // Called by a backend for real seconds it slept instead of running
+    // frames, since nothing was due (Frame::NextWakeIn): the clocks move
+    // on, the frame count and the frame times do not, so the next frame's
+    // delta stays a frame's and nothing that starts then jumps.
+    static void PassIdle(double realSeconds);
     static void Reset();
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 #include "platform/core/node.h"
+#include "platform/render/culling.h"
 #include "platform/render/draw_order.h"
 #include "platform/ui/graphic.h"
 
@@ -36,6 +39,15 @@ DrawCommand& DrawList::Add(DrawCommand::Kind kind, const Graphic& graphic, const
     return c;
 }
 
+namespace {
+// Drops the commands from `first` on that cannot show (culling.h).
+void LeaveOutUnseen(std::vector<DrawCommand>& commands, size_t first) {
+    auto unseen = std::remove_if(commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end(),
+                                 [](const DrawCommand& c) { return !CanShow(c); });
+    commands.erase(unseen, commands.end());
+}
+}  // namespace
+
 void BuildDrawList(DrawList& out) {
     out.Clear();
     VisitInDrawOrder([&out](Node& node, const DrawState& state) {
@@ -46,8 +58,11 @@ void BuildDrawList(DrawList& out) {
         // every frame.
         if (!(node.ComponentRoles() & RoleGraphic)) return true;
         for (auto& component : node.Components())
-            if (component->Enabled() && (component->Roles() & RoleGraphic))
+            if (component->Enabled() && (component->Roles() & RoleGraphic)) {
+                const size_t first = out.commands.size();
                 static_cast<const Graphic&>(*component).Draw(out, state);
+                LeaveOutUnseen(out.commands, first);
+            }
         return true;
     });
 }

@@ -4,7 +4,8 @@
 // Every enabled Graphic of every object that VisitInDrawOrder reaches adds
 // its commands: an Image a Quad, a Label a Text. A command's colour is the
 // graphic's colour with its alpha multiplied by the graphic's alpha and the
-// groups' opacity; graphics that end fully transparent add nothing.
+// groups' opacity; graphics that end fully transparent add nothing, nor do
+// those wholly off the screen or outside their clip (culling.h).
 //
 // Commands point into the scene (the node, the picture name, the label's
 // laid-out text) instead of copying it, so building the list allocates

@@ -1,14 +1,16 @@
-// The sounds the build makes (tools/soundgen): well-formed 16-bit WAV files
-// of sensible lengths and levels that start and end without a click, a key
-// loop of whole clicks, a music loop without a seam, and the same bytes on
-// every run.
+// The sounds the build makes (tools/soundgen): Ogg Vorbis files that decode
+// to sensible lengths and levels, start and end without a click, a key loop
+// of whole clicks, a music loop without a seam, and the same bytes on every
+// run. The checks run on the decoded samples, as the game hears them.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,13 +31,7 @@ std::string ReadBytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-uint32_t Little(const std::string& bytes, size_t at, int count) {
-    uint32_t v = 0;
-    for (int i = count - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
-    return v;
-}
-
-struct Wav {
+struct Pcm {
     int channels = 0;
     std::vector<int16_t> samples;  // interleaved
 
@@ -48,31 +44,36 @@ struct Wav {
     }
 };
 
-// Reads the file, checking every header field the writer sets.
-Wav ReadWav(const fs::path& file) {
-    const std::string b = ReadBytes(file);
-    Wav wav;
-    EXPECT_GE(b.size(), 44u) << file;
-    if (b.size() < 44) return wav;
-    EXPECT_EQ(b.substr(0, 4), "RIFF") << file;
-    EXPECT_EQ(Little(b, 4, 4), b.size() - 8) << file;
-    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ") << file;
-    EXPECT_EQ(Little(b, 16, 4), 16u) << file;  // the plain PCM format block
-    EXPECT_EQ(Little(b, 20, 2), 1u) << file;   // PCM
-    wav.channels = static_cast<int>(Little(b, 22, 2));
-    EXPECT_EQ(Little(b, 24, 4), 44100u) << file;
-    EXPECT_EQ(Little(b, 28, 4), 44100u * 2 * wav.channels) << file;  // bytes a second
-    EXPECT_EQ(Little(b, 32, 2), 2u * wav.channels) << file;          // bytes a frame
-    EXPECT_EQ(Little(b, 34, 2), 16u) << file;
-    EXPECT_EQ(b.substr(36, 4), "data") << file;
-    EXPECT_EQ(Little(b, 40, 4), b.size() - 44) << file;
-    if (wav.channels < 1) return wav;
-    for (size_t at = 44; at + 1 < b.size(); at += 2) wav.samples.push_back(static_cast<int16_t>(Little(b, at, 2)));
-    EXPECT_EQ(wav.samples.size() % wav.channels, 0u) << file;
-    return wav;
+// Decodes the file to 16-bit samples, checking what the generator sets:
+// one Vorbis stream at 44.1 kHz that decodes whole to its stated length.
+Pcm ReadOgg(const fs::path& file) {
+    Pcm pcm;
+    OggVorbis_File ogg;
+    if (ov_fopen(file.c_str(), &ogg) != 0) {
+        ADD_FAILURE() << file << " is not an Ogg Vorbis file";
+        return pcm;
+    }
+    const vorbis_info* info = ov_info(&ogg, -1);
+    EXPECT_EQ(info->rate, 44100) << file;
+    EXPECT_EQ(ov_streams(&ogg), 1) << file;
+    pcm.channels = info->channels;
+    char buffer[8192];
+    int section = 0;
+    long got = 0;
+    while ((got = ov_read(&ogg, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+        const size_t before = pcm.samples.size();
+        pcm.samples.resize(before + static_cast<size_t>(got) / 2);
+        std::memcpy(pcm.samples.data() + before, buffer, static_cast<size_t>(got));  // little-endian, as asked
+    }
+    EXPECT_EQ(got, 0) << file << " stops with a decoding error";
+    if (pcm.channels > 0) {
+        EXPECT_EQ(static_cast<ogg_int64_t>(pcm.Frames()), ov_pcm_total(&ogg, -1)) << file;
+    }
+    ov_clear(&ogg);
+    return pcm;
 }
 
-double Seconds(const Wav& wav) { return static_cast<double>(wav.Frames()) / 44100; }
+double Seconds(const Pcm& pcm) { return static_cast<double>(pcm.Frames()) / 44100; }
 
 struct SoundCase {
     const char* name;
@@ -86,17 +87,17 @@ const SoundCase kCases[] = {
     {"ButtonCLick", 0.01, 0.3, 1},
 };
 
-TEST(GeneratedSounds, EverySoundIsAWavOfSensibleLengthAndLevel) {
+TEST(GeneratedSounds, EverySoundIsOggVorbisOfSensibleLengthAndLevel) {
     for (const SoundCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const Wav wav = ReadWav(kSounds / (std::string(c.name) + ".wav"));
-        ASSERT_GE(wav.channels, 1);
-        EXPECT_LE(wav.channels, c.maxChannels);
-        EXPECT_GE(Seconds(wav), c.minSeconds);
-        EXPECT_LE(Seconds(wav), c.maxSeconds);
+        const Pcm pcm = ReadOgg(kSounds / (std::string(c.name) + ".ogg"));
+        ASSERT_GE(pcm.channels, 1);
+        EXPECT_LE(pcm.channels, c.maxChannels);
+        EXPECT_GE(Seconds(pcm), c.minSeconds);
+        EXPECT_LE(Seconds(pcm), c.maxSeconds);
         // Below 0 dBFS, with headroom, but not faint: about -3 dBFS.
-        EXPECT_LT(wav.Peak(), kFullScale * 0.9);
-        EXPECT_GT(wav.Peak(), kFullScale * 0.35);
+        EXPECT_LT(pcm.Peak(), kFullScale * 0.9);
+        EXPECT_GT(pcm.Peak(), kFullScale * 0.35);
     }
 }
 
@@ -104,24 +105,24 @@ TEST(GeneratedSounds, EffectsStartAndEndInSilenceWithoutOffset) {
     for (const SoundCase& c : kCases) {
         if (std::string(c.name) == "Game") continue;
         SCOPED_TRACE(c.name);
-        const Wav wav = ReadWav(kSounds / (std::string(c.name) + ".wav"));
-        ASSERT_GT(wav.Frames(), 0u);
-        EXPECT_LE(std::abs(wav.samples.front()), kNearZero);
-        EXPECT_LE(std::abs(wav.samples.back()), kNearZero);
+        const Pcm pcm = ReadOgg(kSounds / (std::string(c.name) + ".ogg"));
+        ASSERT_GT(pcm.Frames(), 0u);
+        EXPECT_LE(std::abs(pcm.samples.front()), kNearZero);
+        EXPECT_LE(std::abs(pcm.samples.back()), kNearZero);
         double sum = 0;
-        for (int16_t s : wav.samples) sum += s;
-        EXPECT_LT(std::abs(sum / static_cast<double>(wav.samples.size())), kFullScale * 0.001);
+        for (int16_t s : pcm.samples) sum += s;
+        EXPECT_LT(std::abs(sum / static_cast<double>(pcm.samples.size())), kFullScale * 0.001);
     }
 }
 
 // Where each click begins: the first loud sample after a quiet stretch.
-std::vector<size_t> ClickStarts(const Wav& wav) {
-    const int loud = wav.Peak() / 5;
+std::vector<size_t> ClickStarts(const Pcm& pcm) {
+    const int loud = pcm.Peak() / 5;
     const size_t quietFrames = 44100 / 100;  // 10 ms
     std::vector<size_t> starts;
     size_t lastLoud = 0;
-    for (size_t i = 0; i < wav.Frames(); ++i) {
-        if (std::abs(int(wav.At(i, 0))) < loud) continue;
+    for (size_t i = 0; i < pcm.Frames(); ++i) {
+        if (std::abs(int(pcm.At(i, 0))) < loud) continue;
         if (starts.empty() || i - lastLoud > quietFrames) starts.push_back(i);
         lastLoud = i;
     }
@@ -129,7 +130,7 @@ std::vector<size_t> ClickStarts(const Wav& wav) {
 }
 
 TEST(GeneratedSounds, KeyLoopIsAWholeNumberOfEvenlySpacedClicks) {
-    const Wav key = ReadWav(kSounds / "Key.wav");
+    const Pcm key = ReadOgg(kSounds / "Key.ogg");
     const std::vector<size_t> starts = ClickStarts(key);
     ASSERT_GE(starts.size(), 2u);
     const size_t period = key.Frames() / starts.size();
@@ -142,7 +143,7 @@ TEST(GeneratedSounds, KeyLoopIsAWholeNumberOfEvenlySpacedClicks) {
 }
 
 TEST(GeneratedSounds, MusicLoopsWithoutASeam) {
-    const Wav music = ReadWav(kSounds / "Game.wav");
+    const Pcm music = ReadOgg(kSounds / "Game.ogg");
     ASSERT_GT(music.Frames(), 2u);
     const size_t frames = music.Frames(), around = 256;
     ASSERT_GT(frames, 2 * around);
@@ -174,7 +175,7 @@ TEST(GeneratedSounds, EveryRunWritesTheSameBytes) {
     const fs::path folder = root / "Audio";  // made by the generator
     ASSERT_EQ(RunGenerator(folder), 0);
     for (const SoundCase& c : kCases) {
-        const std::string file = std::string(c.name) + ".wav";
+        const std::string file = std::string(c.name) + ".ogg";
         EXPECT_TRUE(ReadBytes(folder / file) == ReadBytes(kSounds / file)) << file << " differs";
     }
     fs::remove_all(root);

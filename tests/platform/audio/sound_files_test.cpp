@@ -1,5 +1,5 @@
 // Where a stored sound's file is found: the content folder before the
-// generated sounds, ".wav" before ".ogg" in each, nothing outside them.
+// generated sounds, ".ogg" before ".wav" in each, nothing outside them.
 #include "platform/audio/sound_files.h"
 #include "support/temp_dir.h"
 
@@ -48,13 +48,15 @@ struct LookupCase {
     const char* found;  // "" when none is
 };
 
-TEST_F(SoundFilesTest, ContentFolderFirstThenGeneratedWavBeforeOgg) {
+TEST_F(SoundFilesTest, ContentFolderFirstThenGeneratedOggBeforeWav) {
     const LookupCase cases[] = {
         {"only generated", {"generated/Audio/Key.wav"}, "generated/Audio/Key.wav"},
         {"content wins", {"content/Audio/Key.wav", "generated/Audio/Key.wav"}, "content/Audio/Key.wav"},
         {"content .ogg beats generated .wav", {"content/Audio/Key.ogg", "generated/Audio/Key.wav"},
          "content/Audio/Key.ogg"},
-        {".wav before .ogg", {"content/Audio/Key.ogg", "content/Audio/Key.wav"}, "content/Audio/Key.wav"},
+        {".ogg before .wav", {"content/Audio/Key.ogg", "content/Audio/Key.wav"}, "content/Audio/Key.ogg"},
+        {"an older build's .wav beside the .ogg", {"generated/Audio/Key.wav", "generated/Audio/Key.ogg"},
+         "generated/Audio/Key.ogg"},
         {"generated .ogg", {"generated/Audio/Key.ogg"}, "generated/Audio/Key.ogg"},
         {"a folder is no sound", {"content/Audio/Key.wav/inside"}, ""},
         {"another sound's file", {"content/Audio/KeyB.wav", "generated/Audio/Key2.wav"}, ""},
@@ -77,6 +79,16 @@ TEST_F(SoundFilesTest, NamesThatLeaveTheFolderFindNothing) {
         SCOPED_TRACE(name);
         EXPECT_EQ(SoundFiles::Find(name), fs::path());
     }
+}
+
+TEST_F(SoundFilesTest, AContentLinkLeadingOutIsNotFollowed) {
+    Make("outside/Key.ogg");
+    Make("content/Audio/Inside.ogg");
+    Make("generated/Audio/Key.wav");
+    fs::create_symlink(root_ / "outside/Key.ogg", root_ / "content/Audio/Key.ogg");
+    fs::create_symlink(root_ / "content/Audio/Inside.ogg", root_ / "content/Audio/Door.ogg");
+    EXPECT_EQ(SoundFiles::Find("Audio/Key"), root_ / "generated/Audio/Key.wav");
+    EXPECT_EQ(SoundFiles::Find("Audio/Door"), root_ / "content/Audio/Door.ogg");
 }
 
 }  // namespace

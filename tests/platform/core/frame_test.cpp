@@ -2,10 +2,12 @@
 // cycle in a fixed order; game code relies on both.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/frame.h"
+#include "platform/core/main_thread.h"
 #include "platform/core/node.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
@@ -146,6 +148,120 @@ TEST_F(FrameOrderTest, TimeScaleSlowsGameTimeOnly) {
     Frame::Run(0.1f);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+}
+
+// --- when the game next needs a frame ---------------------------------------
+
+// Asks for frames the ways game code does.
+class Sleeper : public Component {
+    TW_COMPONENT(Sleeper)
+public:
+    std::vector<float> wokeWithDelta;  // DeltaTime of each frame a wait ended in
+
+    Routine Sleep(float seconds) {
+        co_await WaitSeconds{seconds};
+        wokeWithDelta.push_back(Time::DeltaTime());
+    }
+    Routine SleepReal(float seconds) {
+        co_await WaitRealSeconds{seconds};
+        wokeWithDelta.push_back(Time::DeltaTime());
+    }
+    Routine EveryFrame() {
+        for (;;) co_await NextFrame{};
+    }
+    Routine AfterSleep(float seconds) { co_await Sleep(seconds); }
+    void Nothing() {}
+};
+
+TW_REGISTER(Sleeper, Component) { type.Method("Nothing", &Sleeper::Nothing); }
+
+struct WakeCase {
+    const char* name;
+    std::function<void(Sleeper&)> ask;  // run between two frames
+    double wakeIn;                      // real seconds
+};
+
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+
+class NextWake : public FrameOrderTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(NextWake, IsTheNearestThingTheGameWaitsFor) {
+    auto* sleeper = Node::Create("Sleeper")->AddComponent<Sleeper>();
+    Frame::Run(0.25f);  // its Start and first Update: from now on nothing to do
+    ASSERT_EQ(Frame::NextWakeIn(), Frame::kNever);
+    GetParam().ask(*sleeper);
+    if (GetParam().wakeIn == Frame::kNever) EXPECT_EQ(Frame::NextWakeIn(), Frame::kNever);
+    else EXPECT_NEAR(Frame::NextWakeIn(), GetParam().wakeIn, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, NextWake,
+    ::testing::Values(
+        WakeCase{"Nothing", [](Sleeper&) {}, Frame::kNever},
+        WakeCase{"GameSeconds", [](Sleeper& s) { s.StartRoutine(s.Sleep(2)); }, 2},
+        WakeCase{"GameSecondsAtHalfSpeed",
+                 [](Sleeper& s) {
+                     Time::SetTimeScale(0.5f);
+                     s.StartRoutine(s.Sleep(2));
+                 },
+                 4},
+        WakeCase{"GameSecondsWhilePaused",
+                 [](Sleeper& s) {
+                     Time::SetTimeScale(0);
+                     s.StartRoutine(s.Sleep(2));
+                     s.Invoke("Nothing", 1);
+                 },
+                 Frame::kNever},
+        WakeCase{"RealSecondsWhilePaused",
+                 [](Sleeper& s) {
+                     Time::SetTimeScale(0);
+                     s.StartRoutine(s.SleepReal(3));
+                 },
+                 3},
+        WakeCase{"Invoke", [](Sleeper& s) { s.Invoke("Nothing", 1.5f); }, 1.5},
+        WakeCase{"CancelledInvoke",
+                 [](Sleeper& s) {
+                     s.Invoke("Nothing", 1.5f);
+                     s.CancelInvoke();
+                 },
+                 Frame::kNever},
+        WakeCase{"NearestOfSeveral",
+                 [](Sleeper& s) {
+                     s.StartRoutine(s.Sleep(5));
+                     s.StartRoutine(s.SleepReal(4));
+                     s.Invoke("Nothing", 3);
+                 },
+                 3},
+        WakeCase{"RoutineWaitingForOneThatSleeps", [](Sleeper& s) { s.StartRoutine(s.AfterSleep(2)); }, 2},
+        WakeCase{"RoutineWaitingAFrame", [](Sleeper& s) { s.StartRoutine(s.EveryFrame()); }, 0},
+        WakeCase{"SomethingAnimates", [](Sleeper&) { Frame::MarkBusy(); }, 0},
+        WakeCase{"WorkPostedToTheMainThread", [](Sleeper&) { MainThread::Post([] {}); }, 0},
+        WakeCase{"ComponentJustEnabled",
+                 [](Sleeper& s) { Node::Create("Late", &s.GetNode())->AddComponent<Tracer>(); }, 0},
+        WakeCase{"ObjectJustActivated",
+                 [](Sleeper& s) {
+                     s.GetNode().SetActive(false);
+                     Frame::Run(0.25f);
+                     s.GetNode().SetActive(true);
+                 },
+                 0}),
+    [](const ::testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FrameOrderTest, AfterSleepingUntilTheWakeTheWaitEndsInAnOrdinaryFrame) {
+    auto* sleeper = Node::Create("Sleeper")->AddComponent<Sleeper>();
+    Time::SetTimeScale(0.5f);
+    sleeper->StartRoutine(sleeper->Sleep(3));
+    Frame::Run(0);
+    const double wake = Frame::NextWakeIn();
+    ASSERT_NEAR(wake, 6, 1e-6);
+    Time::PassIdle(wake);  // a backend slept that long
+    EXPECT_NEAR(Time::GameTime(), 3, 1e-6);
+    EXPECT_NEAR(Time::RealTime(), 6, 1e-6);
+    EXPECT_EQ(Time::FrameCount(), 1u);
+    Frame::Run(1 / 60.f);
+    // Nothing that starts in that frame sees the sleep as one long frame.
+    EXPECT_EQ(sleeper->wokeWithDelta, std::vector<float>{0.5f / 60});
+    EXPECT_EQ(Frame::NextWakeIn(), Frame::kNever);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of the next frame, before the frame's own work, in the order posted.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -83,6 +84,23 @@ TEST_F(MainThreadTest, ResetDropsWhatIsQueued) {
     tw::Frame::Reset();
     tw::Frame::Run(1 / 60.f);
     EXPECT_TRUE(mainThreadSteps.empty());
+}
+
+std::atomic<int> wakes = 0;
+
+TEST_F(MainThreadTest, WorkFromAnotherThreadWakesASleepingBackend) {
+    wakes = 0;
+    tw::MainThread::InstallWaker([] { ++wakes; });
+    tw::MainThread::Post([] {});  // the main thread's own: seen before it sleeps
+    EXPECT_EQ(wakes, 0);
+    EXPECT_TRUE(tw::MainThread::HasQueued());
+    std::thread service([] { tw::MainThread::Post([] { Step("posted"); }); });
+    service.join();
+    EXPECT_EQ(wakes, 1);
+    tw::MainThread::InstallWaker(nullptr);
+    tw::Frame::Run(1 / 60.f);
+    EXPECT_FALSE(tw::MainThread::HasQueued());
+    EXPECT_EQ(mainThreadSteps, std::vector<std::string>{"posted"});
 }
 
 }  // namespace

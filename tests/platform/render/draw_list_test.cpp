@@ -2,12 +2,15 @@
 // colour, clip and content.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
+#include "platform/input/event_system.h"
 #include "platform/render/draw_list.h"
+#include "platform/text/text_mesh.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -40,6 +43,19 @@ protected:
 
     Image* AddImage(const std::string& name, Node* parent) {
         return Node::Create(name, parent)->AddComponent<Image>();
+    }
+
+    // A column of 100 x 100 cards under `parent` whose centres sit these
+    // canvas units below the screen's centre (its bottom edge is 640 below
+    // it); their names.
+    std::vector<std::string> CardsBelowCentre(Node* parent, std::initializer_list<float> drops) {
+        std::vector<std::string> names;
+        for (float drop : drops) {
+            Image* card = AddImage("Card" + std::to_string(names.size()), parent);
+            card->GetNode().rect.anchoredPosition = {0, -drop};
+            names.push_back(card->GetNode().Name());
+        }
+        return names;
     }
 
     Node* canvas = nullptr;
@@ -238,6 +254,53 @@ TEST_F(DrawListTest, LabelLaysOutAgainOnlyWhenSomethingChanged) {
     EXPECT_TRUE(measuredBy([&] { label->GetNode().rect.sizeDelta = {300, 40}; }));
     EXPECT_TRUE(measuredBy([&] { TextMeasurer::Install(&measurer); }));
     TextMeasurer::Install(nullptr);
+}
+
+// --- culling -----------------------------------------------------------------
+
+TEST_F(DrawListTest, CardsWhollyOffTheScreenGiveNoCommandPartlyShownOnesDo) {
+    // 680 below: 40 units of it still show; 700 below: wholly under the edge.
+    CardsBelowCentre(canvas, {300, 600, 680, 700, 1000, 5000});
+    EXPECT_EQ(Drawn(), (Names{"Card0", "Card1", "Card2"}));
+}
+
+TEST_F(DrawListTest, ObjectsOutsideTheirClipGiveNoCommand) {
+    Node* mask = Node::Create("Mask", canvas);
+    mask->AddComponent<Clip>();
+    mask->rect.sizeDelta = {100, 300};  // 150 units each way from the centre
+    CardsBelowCentre(mask, {0, 180, 250, -300});
+    EXPECT_EQ(Drawn(), (Names{"Card0", "Card1"}));
+    mask->rect.sizeDelta = {100, 2000};  // the mask reaches past the screen: the screen cuts
+    EXPECT_EQ(Drawn(), (Names{"Card0", "Card1", "Card2", "Card3"}));
+}
+
+TEST_F(DrawListTest, TextIsCulledByWhereItsGlyphsFallNotByItsRectangle) {
+    auto label = [&](const std::string& name, Vec2 at, HorizontalOverflow overflow) {
+        Label* l = Node::Create(name, canvas)->AddComponent<Label>();
+        l->GetNode().rect.anchoredPosition = at;
+        l->GetNode().rect.sizeDelta = {100, 40};
+        l->settings.horizontalOverflow = overflow;
+        l->settings.alignment = Alignment::MiddleLeft;
+        l->text = "a line far longer than its rectangle is wide";
+        return l;
+    };
+    label("OffTheLeft", {-500, 0}, HorizontalOverflow::Wrap);
+    // Its rectangle ends left of the screen; its unwrapped line runs on in.
+    label("RunningIn", {-500, 200}, HorizontalOverflow::Overflow);
+    Label* effect = label("WithMeshEffect", {-500, -200}, HorizontalOverflow::Wrap);
+    effect->GetNode().AddComponent<VerticalGradient>();  // an effect may move glyphs anywhere
+    EXPECT_EQ(Drawn(), (Names{"RunningIn", "WithMeshEffect"}));
+}
+
+TEST_F(DrawListTest, CulledObjectsAreStillHitWhereTheyLie) {
+    Names cards = CardsBelowCentre(canvas, {680, 1000});
+    ASSERT_EQ(Drawn(), Names{"Card0"});
+    Node* partly = EventSystem::Raycast({360, -50});  // its part below the screen
+    Node* culled = EventSystem::Raycast({360, -360});
+    ASSERT_NE(partly, nullptr);
+    ASSERT_NE(culled, nullptr);
+    EXPECT_EQ(partly->Name(), cards[0]);
+    EXPECT_EQ(culled->Name(), cards[1]);
 }
 
 }  // namespace

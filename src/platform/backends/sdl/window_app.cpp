@@ -2,8 +2,11 @@
 // fit, mouse and touch input, and a loop that sleeps while nothing moves.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "platform/backends/sdl/sdl_audio.h"
@@ -12,8 +15,11 @@
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/backends/sdl/window_app.h"
 #include "platform/core/frame.h"
+#include "platform/core/main_thread.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/io/save_writer.h"
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 
@@ -150,6 +156,36 @@ private:
     bool systemPointerHidden_ = false;
 };
 
+// Work posted from another thread wakes the loop with an event of its own.
+Uint32 wakeEvent = 0;
+
+void WakeFromOtherThread() {
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
+}
+
+double SecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps until the next event, for at most `seconds` (Frame::kNever: no
+// limit); false when none came.
+bool WaitForEvent(double seconds, SDL_Event& e) {
+    if (seconds == Frame::kNever) return SDL_WaitEvent(&e) == 1;
+    // Whole milliseconds rounded up, so that the due time has passed on waking.
+    double ms = std::min(std::ceil(seconds * 1000), double(std::numeric_limits<int>::max()));
+    return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
+}
+
+// The system may stop the game for good after these two, so the saves must
+// be on disk before the callback returns: SDL calls it as the event is
+// pushed, perhaps on the system's own thread, not when the loop gets to it.
+int WaitForSavesWhenLeaving(void*, SDL_Event* e) {
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) SaveWriter::WaitUntilWritten();
+    return 1;
+}
+
 }  // namespace
 
 int RunWindow(const Options& options, const std::string& firstScene) {
@@ -158,18 +194,32 @@ int RunWindow(const Options& options, const std::string& firstScene) {
     InstallSdlOpener();
     SdlAudio audio;  // closes after the loop, before the window; silent without a device
     if (!Scene::LoadNow(firstScene)) return 2;
+    wakeEvent = SDL_RegisterEvents(1);
+    MainThread::InstallWaker(WakeFromOtherThread);
+    SDL_AddEventWatch(WaitForSavesWhenLeaving, nullptr);
     Uint64 last = SDL_GetPerformanceCounter();
     for (bool running = true; running;) {
         SDL_Event e;
-        // Nothing moves and nothing happened: sleep until something does.
-        if (!Frame::Busy() && !Input::HasPending() && SDL_WaitEventTimeout(&e, 1000))
-            running = window.Handle(e);
+        // While nothing moves, sleep until an event or the game's next due
+        // time; that time passes on the clocks without a frame.
+        double wake = Input::HasPending() ? 0 : Frame::NextWakeIn();
+        double slept = 0;
+        if (wake > 0) {
+            Uint64 before = SDL_GetPerformanceCounter();
+            if (WaitForEvent(wake, e)) running = window.Handle(e);
+            slept = SecondsBetween(before, SDL_GetPerformanceCounter());
+        }
         while (running && SDL_PollEvent(&e)) running = window.Handle(e);
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        // A stalled frame (the window dragged, a debugger) counts 0.1 s at
+        // most, so that nothing jumps.
+        auto dt = static_cast<float>(std::min(SecondsBetween(last, now) - slept, 0.1));
         last = now;
-        Frame::Run(std::min(dt, 0.1f));
+        Time::PassIdle(slept);
+        Frame::Run(dt);
     }
+    MainThread::InstallWaker(nullptr);
+    SDL_DelEventWatch(WaitForSavesWhenLeaving, nullptr);
     Frame::Reset();
     return 0;
 }

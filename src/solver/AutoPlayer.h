@@ -1,0 +1,73 @@
+// AutoPlayer: a seeded, restless player of the whole game. From the
+// start-up scene on it taps whatever can be tapped (and now and then
+// anywhere), drags, presses the back key, lets time pass, leaves a level
+// through its menu and continues it from the main page, changes the
+// language on the settings page, and meets the adverts on the way into a
+// level. After every step the record file must still be whole JSON; every
+// error line the game logs is kept with the seed and the step. The same
+// seed plays the same game.
+//
+// `triword --headless --autoplay SEED [--steps N]` runs it on a new, empty
+// data folder (RunAutoPlay); a crash or a step that never ends is reported
+// with the seed and the step before the run stops.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+
+struct AutoPlayOptions {
+    uint32_t seed = 1;
+    size_t steps = 2000;
+};
+
+class AutoPlayer {
+public:
+    // Plays on the current data folder and content; the caller provides
+    // the record it starts from (none for a first start).
+    explicit AutoPlayer(uint32_t seed);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Loads the start-up scene; false (a problem kept) when it does not load.
+    bool Begin();
+    // One step: an action, then a few frames. Returns the action's name.
+    std::string Step(size_t step);
+
+    // "seed S, step N (action): what", in the order found.
+    const std::vector<std::string>& Problems() const { return problems_; }
+    // Every scene the player has been in.
+    const std::set<std::string>& Scenes() const { return scenes_; }
+    // Replies whose outcome ran (the hub's own log line counts them).
+    size_t Replies() const { return replies_; }
+
+private:
+    std::string Act();
+    std::string TapSomething();
+    std::string Drag();
+    std::string LeaveOrContinue();
+    std::string ChangeLanguage();
+    void Frames(int count);
+    void CheckRecord(size_t step, const std::string& action);
+
+    uint32_t seed_;
+    std::mt19937 random_;
+    std::vector<std::string> problems_;
+    std::vector<std::string> stepErrors_;
+    std::set<std::string> scenes_;
+    size_t replies_ = 0;
+    tw::Log::Sink savedSink_;
+};
+
+// The command line's run: plays `options.steps` steps on the data folder
+// `dataFolder`, which must be empty or missing ("" makes a new one), and
+// prints every problem and a closing line. 0 when there were none, 1 when
+// there were, 2 when the run could not begin.
+int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, std::ostream& out);
