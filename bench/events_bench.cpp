@@ -1,6 +1,8 @@
 // Events at work: opening a lock panel built on the shared frame from its
 // template (the example padlock, 21 objects, and every lock panel of the
-// game) and starting it as the hub does, a frame of the pattern lock while
+// game: the first build of a template is kept, later ones are copies; a
+// switch grid also makes its nine cells from the cell template) and
+// starting it as the hub does, a frame of the pattern lock while
 // a finger draws on it, and a combined event running its steps.
 #include <benchmark/benchmark.h>
 
@@ -61,6 +63,10 @@ BENCHMARK_CAPTURE(BM_OpenLockPanel, PatternLock, std::string("PatternLock"))->Un
 BENCHMARK_CAPTURE(BM_OpenLockPanel, TileLock, std::string("TileLock"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenLockPanel, WordWheels, std::string("WordWheels"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenLockPanel, PictureBoard, std::string("PictureBoard"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLockPanel, JiugonggePassword, std::string("JiugonggePassword"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLockPanel, JiugonggeLamps, std::string("JiugonggeLamps"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLockPanel, JiugonggePress, std::string("JiugonggePress"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLockPanel, MorseCode, std::string("MorseCode"))->Unit(benchmark::kMicrosecond);
 
 // A whole frame (input, update, routines, tweens, layout, draw list) of the
 // pattern lock over the hub while a finger, having drawn through six of its
