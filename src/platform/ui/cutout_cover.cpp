@@ -16,7 +16,7 @@ TW_REGISTER(CutoutCover, Graphic) {
 
 namespace {
 
-Rect Grown(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect GrownBy(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 // The room between `box` and the edges of `area`, on its tightest side.
 float RoomWithin(Rect box, Rect area) {
@@ -35,7 +35,7 @@ HoleShape CutoutCover::Hole(Rect area) const {
     // its edge.
     const float margin = std::clamp(RoomWithin(box, area), 0.f, std::max(0.f, holeMargin));
     const float grow = margin + 2 * (radius - 0.5f * holeSize.Length());
-    HoleShape hole{Grown(box, grow), std::max(0.f, holeCornerRadius + grow)};
+    HoleShape hole{GrownBy(box, grow), std::max(0.f, holeCornerRadius + grow)};
     hole.cornerRadius = std::min({hole.cornerRadius, hole.rect.width / 2, hole.rect.height / 2});
     return hole;
 }

@@ -63,7 +63,7 @@ TEST(CutoutHoleTest, AHoleNarrowedPastNothingIsEmpty) {
 }
 
 // Whether `p` lies inside the rounded rectangle.
-bool Inside(const HoleShape& hole, Vec2 p) {
+bool InsideHole(const HoleShape& hole, Vec2 p) {
     const float r = hole.cornerRadius;
     const float dx = std::max({hole.rect.x + r - p.x, 0.f, p.x - (hole.rect.x + hole.rect.width - r)});
     const float dy = std::max({hole.rect.y + r - p.y, 0.f, p.y - (hole.rect.y + hole.rect.height - r)});
@@ -82,7 +82,7 @@ TEST(CutoutHoleTest, ARadiusToTheFarthestCornerUncoversTheScreenAroundAWordCard)
         cover.holeMargin = 10;
         for (Vec2 corner : corners) cover.holeRadius = std::max(cover.holeRadius, (corner - centre).Length());
         const HoleShape hole = cover.Hole(kScreen);
-        for (Vec2 corner : corners) EXPECT_TRUE(Inside(hole, corner)) << centre.x << ", " << centre.y;
+        for (Vec2 corner : corners) EXPECT_TRUE(InsideHole(hole, corner)) << centre.x << ", " << centre.y;
     }
 }
 

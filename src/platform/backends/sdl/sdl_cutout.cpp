@@ -51,11 +51,11 @@ bool RayInRect(Vec2 from, Vec2 d, Rect r, RayHit& hit) {
     return true;
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float PerpDot(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // A ray from the hole's centre: its direction and how far the hole reaches
 // along it.
-struct Ray {
+struct HoleRay {
     float angle;
     Vec2 dir;
     float reach;
@@ -67,9 +67,9 @@ float ReachAlong(const Polygon& hole, Vec2 centre, Vec2 dir) {
     float reach = 0;
     for (size_t i = 0; i < hole.size(); ++i) {
         const Vec2 p = hole[i] - centre, edge = hole[(i + 1) % hole.size()] - hole[i];
-        const float denominator = Cross(dir, edge);
+        const float denominator = PerpDot(dir, edge);
         if (std::fabs(denominator) < 1e-12f) continue;
-        const float t = Cross(p, edge) / denominator, s = Cross(p, dir) / denominator;
+        const float t = PerpDot(p, edge) / denominator, s = PerpDot(p, dir) / denominator;
         if (t > 0 && s >= -1e-4f && s <= 1 + 1e-4f) reach = std::max(reach, t);
     }
     return reach;
@@ -79,7 +79,7 @@ float ReachAlong(const Polygon& hole, Vec2 centre, Vec2 dir) {
 // corner of the hole's outline and of the square, so that within one wedge
 // the hole's edge and each side of the square are straight. Sorted by
 // angle.
-void WedgeRays(const Polygon& hole, Vec2 centre, Rect square, std::vector<Ray>& rays) {
+void WedgeRays(const Polygon& hole, Vec2 centre, Rect square, std::vector<HoleRay>& rays) {
     rays.clear();
     for (Vec2 v : hole) {
         const Vec2 to = v - centre;
@@ -97,18 +97,18 @@ void WedgeRays(const Polygon& hole, Vec2 centre, Rect square, std::vector<Ray>& 
         const Vec2 dir = to * (1 / length);
         rays.push_back({std::atan2(to.y, to.x), dir, ReachAlong(hole, centre, dir)});
     }
-    std::sort(rays.begin(), rays.end(), [](const Ray& a, const Ray& b) { return a.angle < b.angle; });
+    std::sort(rays.begin(), rays.end(), [](const HoleRay& a, const HoleRay& b) { return a.angle < b.angle; });
 }
 
 // The part of `area` outside the hole, as one quadrilateral a wedge: along
 // each ray it runs from the hole's edge (or where the ray enters the area,
 // if later) to where the ray leaves it.
-void AddAroundHole(Rect area, Vec2 centre, const std::vector<Ray>& rays, const Affine& world, SDL_Color color,
+void AddAroundHole(Rect area, Vec2 centre, const std::vector<HoleRay>& rays, const Affine& world, SDL_Color color,
                    Mesh& mesh) {
     const size_t n = rays.size();
     for (size_t k = 0; k < n; ++k) {
-        const Ray& a = rays[k];
-        const Ray& b = rays[(k + 1) % n];
+        const HoleRay& a = rays[k];
+        const HoleRay& b = rays[(k + 1) % n];
         if (k + 1 < n && b.angle - a.angle < 1e-6f) continue;
         RayHit ha, hb;
         if (!RayInRect(centre, a.dir, area, ha) || !RayInRect(centre, b.dir, area, hb)) continue;
@@ -150,7 +150,7 @@ void DrawCutout(SDL_Renderer* renderer, const DrawCommand& cutout, Mesh& mesh) {
         mesh.AddRect({right, square.y, r.x + r.width - right, square.height}, world, r, color, {}, true);
         // Kept between frames: the overlay draws its cover every frame.
         static Polygon outline;
-        static std::vector<Ray> rays;
+        static std::vector<HoleRay> rays;
         RoundedRect(hole, shape.cornerRadius / scale, CornerSegments(shape.cornerRadius), outline);
         WedgeRays(outline, hole.Center(), square, rays);
         AddAroundHole(square, hole.Center(), rays, world, color, mesh);
