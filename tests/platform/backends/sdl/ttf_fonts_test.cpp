@@ -101,6 +101,10 @@ std::set<char32_t> ShippedCharacters() {
 TEST_F(TtfFontsTest, EveryShippedCharacterHasItsOwnGlyph) {
     std::set<char32_t> wanted = ShippedCharacters();
     for (char32_t cp : std::u32string(U"我打開門我打开门")) wanted.insert(cp);
+    // Data only, never drawn: the Morse panel's end-of-group mark in its
+    // answers (its display shows a line break for it, its key a term).
+    // Noto Sans CJK has no glyph for it.
+    wanted.erase(U'\u21B5');
     for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
         std::string missing;
         for (char32_t cp : wanted)
