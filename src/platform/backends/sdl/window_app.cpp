@@ -43,6 +43,12 @@ Key ToKey(SDL_Keycode k) {
     }
 }
 
+// The window opens at 450 x 800. It never shrinks below half the canvas:
+// there the pages' text (mostly 24 to 36 canvas units) is 12 to 18 pixels
+// high and a button of 88 units 44 pixels wide, still read and hit.
+constexpr int kMinimumWidth = static_cast<int>(Screen::kWidth / 2);
+constexpr int kMinimumHeight = static_cast<int>(Screen::kHeight / 2);
+
 class Window : public Display {
 public:
     bool Open(const std::string& fontFile) {
@@ -62,6 +68,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches only
         window_ = SDL_CreateWindow("Triword", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             std::cerr << "triword: cannot draw into a window: " << SDL_GetError() << "\n";
