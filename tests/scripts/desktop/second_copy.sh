@@ -20,26 +20,39 @@ new_record() {
 }
 
 # expect_refused NAME [OPTIONS...]: a second copy on $data/NAME, while the
-# game $game runs there, is refused and changes nothing.
+# game $game runs there, is refused and plays nothing.
 expect_refused() {
-    local folder=$data/$1 status=0 out before second
+    local folder=$data/$1 status=0 out second
     shift
     second="a second copy${1:+ with $*}"
-    before=$(cat "$folder/Data/PlayerData.json")
     out=$("$triword" --headless --data "$folder" --script - "$@" </dev/null 2>"$data/second.log") || status=$?
     [ "$status" = 2 ] || fail "$second ran (exit status $status):" "$out"
     grep -qF "triword: another copy of the game (process $game) is running on the data folder $folder;" \
         "$data/second.log" || fail "$second did not say why it stopped:" "$(cat "$data/second.log")"
     [ -z "$out" ] || fail "$second played:" "$out"
-    [ "$(cat "$folder/Data/PlayerData.json")" = "$before" ] ||
-        fail "$second changed the record:" "$(cat "$folder/Data/PlayerData.json")"
+}
+
+# wait_for_settled_record NAME: waits (at most 10 s) until the game on
+# $data/NAME has written its record out whole, the form every save has.
+wait_for_settled_record() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [[ $(cat "$data/$1/Data/PlayerData.json") == *'"isOldDataToNew":true,"mails":[]}' ]] && return 0
+        sleep 0.05
+    done
+    fail "$1: the game has not saved its record 10 s later:" "$(cat "$data/$1/Data/PlayerData.json")"
 }
 
 new_record first
 start_game first home.txt
 wait_for_line first HomeScene
+wait_for_settled_record first
+before=$(cat "$data/first/Data/PlayerData.json")
 expect_refused first
+# Straight into a level, a copy would save a new game of it at once.
 expect_refused first --level 1-1
+[ "$(cat "$data/first/Data/PlayerData.json")" = "$before" ] ||
+    fail "a second copy changed the record:" "$(cat "$data/first/Data/PlayerData.json")"
 
 kill -KILL "$game"
 wait_for_end first
