@@ -185,11 +185,13 @@ bool WaitForEvent(double seconds, SDL_Event& e) {
     return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
 }
 
-// The system may stop the game for good after these two, so the saves must
-// be on disk before the callback returns: SDL calls it as the event is
-// pushed, perhaps on the system's own thread, not when the loop gets to it.
+// The system may stop the game for good after these three (a game short of
+// memory is the first one it kills), so the saves must be on disk before
+// the callback returns: SDL calls it as the event is pushed, perhaps on the
+// system's own thread, not when the loop gets to it.
 int WaitForSavesWhenLeaving(void*, SDL_Event* e) {
-    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) SaveWriter::WaitUntilWritten();
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING || e->type == SDL_APP_LOWMEMORY)
+        SaveWriter::WaitUntilWritten();
     return 1;
 }
 
