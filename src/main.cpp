@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     SetEventTrial(trial);
+    if (!tw::LockDataFolder()) return 2;
 
     // Players never see the developer log; headless runs and designers
     // trying an event keep it.
