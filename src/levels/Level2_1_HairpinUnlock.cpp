@@ -51,9 +51,9 @@ LockPanel* Level2_1_HairpinUnlock::Frame() const { return GetNode().GetComponent
 void Level2_1_HairpinUnlock::M_Init() {
     const size_t pins = tempAnswer.size();
     if (itemsTweenPosition.size() != pins || collisionsTweenPosition.size() != pins)
-        LogError("the lock has " + std::to_string(itemsTweenPosition.size()) +
-                       " pins and " + std::to_string(collisionsTweenPosition.size()) +
-                       " lower parts; it needs four of each, one per pin of the order 3, 1, 4, 2");
+        LogError("the lock has " + std::to_string(itemsTweenPosition.size()) + " pins and " +
+                 std::to_string(collisionsTweenPosition.size()) +
+                 " lower parts; it needs four of each, one per pin of the order 3, 1, 4, 2");
 }
 
 void Level2_1_HairpinUnlock::OnLeft() {
@@ -118,16 +118,15 @@ bool Level2_1_HairpinUnlock::Lift(int p, int distance) {
             pin->Curve = completeAnimationCurve;
             PlayBetween(pin, pin->Form, AtHeight(pin->To, kLiftHeight));
         }
-        ShowPinSet(p);
+        ShowPinSet(pin);
     }
     // A set pin stays where it is.
     if (!completeAnswer[at] && pin) PlayBetween(pin, pin->Form, AtHeight(pin->To, height));
     return sets;
 }
 
-void Level2_1_HairpinUnlock::ShowPinSet(int p) {
+void Level2_1_HairpinUnlock::ShowPinSet(UTweenPosition* pin) {
     LockPanel* frame = Frame();
-    UTweenPosition* pin = itemsTweenPosition[static_cast<size_t>(p)].Get();
     if (!frame || !pin) return;
     if (auto* face = pin->GetNode().GetComponent<tw::Graphic>()) face->color = frame->solvedColor;
 }

@@ -56,11 +56,11 @@ TEST_P(CorridorMovesTest, LeavingClosesThePanelWithoutAReply) {
     EXPECT_EQ(SavedReplies(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, CorridorMovesTest,
-    ::testing::Values(
-        LockCase{"HairpinLock", "Templates/Game/Event/Series_1/2/HairpinLock", "3142", "I_Complete_Cabinet"},
-        LockCase{"LockboxKeypad", "Templates/Game/Event/Series_1/2/LockboxKeypad", "2100", "I_Complete_Lockbox"}),
-    testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Locks, CorridorMovesTest,
+                         ::testing::Values(LockCase{"HairpinLock", "Templates/Game/Event/Series_1/2/HairpinLock",
+                                                    "3142", "I_Complete_Cabinet"},
+                                           LockCase{"LockboxKeypad", "Templates/Game/Event/Series_1/2/LockboxKeypad",
+                                                    "2100", "I_Complete_Lockbox"}),
+                         testsupport::CaseName{});
 
 }  // namespace
