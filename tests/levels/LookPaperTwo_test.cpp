@@ -82,7 +82,7 @@ TEST_F(PaperTest, AContinuedLevelKnowsThePaperWasReadWithoutShowingIt) {
     ASSERT_TRUE(StartGameLevel(9, 3, false));
     EXPECT_EQ(Hub().GetEventData("Paper"), "Get");
     EXPECT_EQ(PaperShown(), nullptr);
-    EXPECT_EQ(ResultShown(), "");
+    EXPECT_EQ(ResultShown(), "A folded paper.");  // the last reply's text, as a continued level shows it
     EXPECT_EQ(SavedReplies(), ",I_Read_Paper,I_Look_Paper");
 }
 
