@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "check/ContentCheck.h"
+#include "data/GlobalData.h"
 #include "data/PlayerData.h"
 #include "engine/EventTrial.h"
 #include "engine/InitSystem.h"
@@ -19,6 +20,7 @@
 #include "platform/backends/headless/headless_app.h"
 #include "platform/backends/sdl/sdl_services.h"
 #include "platform/backends/sdl/window_app.h"
+#include "platform/io/crash_reports.h"
 #include "platform/text/terms.h"
 #include "solver/AutoPlayer.h"
 #include "solver/SolveReport.h"
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
+    tw::CrashReports::Install(GlobalData::Version);
     if (game.check) return CheckContent(std::cout) ? 0 : 1;
     if (int code = 0; RunSolverOptions(solver, options, code)) return code;
     if (!CheckEventTrial(trial, game.level != 0, game.continueSave, error)) {
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     SetEventTrial(trial);
+    tw::CrashReports::NoticeNewReports();
 
     // Players never see the developer log; headless runs and designers
     // trying an event keep it.

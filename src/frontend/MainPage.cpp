@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "frontend/Audio.h"
+#include "frontend/CrashNotice.h"
 #include "frontend/Game.h"
 #include "frontend/PageManerger.h"
 #include "platform/core/log.h"
@@ -60,6 +61,7 @@ void MainPage::OnOpen() {
     if (continueGameObj) continueGameObj->SetActive(PlayerData::Create()->tempLevel != -1);
     ReceivingMail();
     SetMail();
+    ShowCrashNotice();
 }
 
 tw::Routine MainPage::IE_OnOpen() {

@@ -21,8 +21,11 @@ struct Options {
 // `error` set when an option lacks its value.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
-// Sets the folders, loads the terms and installs the scene loader. False
-// when the content folder is missing.
+// Sets the folders, loads the terms and installs the scene loader. An
+// installed program reads its content and sounds from its share folder
+// (game_folders.h), one run from a build `defaultContent` and the build's
+// sounds; --content wins over both. False when the content folder is
+// missing.
 bool SetUpEngine(const Options& options, const std::string& defaultContent);
 
 }  // namespace tw
