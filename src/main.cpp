@@ -173,7 +173,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
-    tw::CrashReports::Install(GlobalData::Version);
     if (game.check) return CheckContent(std::cout) ? 0 : 1;
     if (int code = 0; RunSolverOptions(solver, options, code)) return code;
     if (!CheckEventTrial(trial, game.level != 0, game.continueSave, error)) {
@@ -181,6 +180,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     SetEventTrial(trial);
+    // Reports are for the game's own runs: a crash of the designer's tools
+    // above stays out of the player's data folder.
+    tw::CrashReports::Install(GlobalData::Version);
     tw::CrashReports::NoticeNewReports();
 
     // Players never see the developer log; headless runs and designers

@@ -7,7 +7,7 @@ TRIWORD_BUILD="$TRIWORD_ROOT/build"
 
 TRIWORD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev
-  libgtest-dev libbenchmark-dev libssl-dev libvorbis-dev)
+  libgtest-dev libbenchmark-dev libssl-dev libvorbis-dev dpkg-dev)
 # Installed only when fontconfig finds no font that covers Chinese.
 TRIWORD_CJK_FONT=fonts-wqy-microhei
 
