@@ -64,7 +64,8 @@ int CrashReports::NoticeNewReports() {
     int fresh = 0;
     for (const std::string& name : names) {
         if (noticed.contains(name)) continue;
-        reportForPlayer = Files::DataFolder() / kFolder / name;
+        std::error_code error;
+        reportForPlayer = fs::absolute(Files::DataFolder() / kFolder / name, error);
         Log::Info("an earlier run crashed; its report is " + reportForPlayer.string());
         ++fresh;
     }

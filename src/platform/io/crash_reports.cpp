@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #if __has_include(<execinfo.h>)
 #include <execinfo.h>
@@ -219,8 +221,11 @@ void OnFatalSignal(int number) {
 }
 
 bool PrepareFolders(std::string_view version) {
-    const std::string data = Files::DataFolder().string();
-    const std::string crash = (Files::DataFolder() / CrashReports::kFolder).string();
+    // Absolute: the handler must not depend on the working folder.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(Files::DataFolder(), error);
+    const std::string data = folder.string();
+    const std::string crash = (folder / CrashReports::kFolder).string();
     if (!prepared.crashFolder.Fits(crash + "/crash-YYYYMMDD-HHMMSS-PPPPPPPPPP.txt") ||
         !prepared.version.Fits(version)) {
         Log::Error("crash reports are off: the data folder's path or the version is too long");

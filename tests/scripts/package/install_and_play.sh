@@ -15,7 +15,9 @@ mkdir -p "$work"
 
 fail() { echo "$1"; printf '%s\n' "$2"; exit 1; }
 
-"$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# Compressed with gzip rather than the package's xz: the same files, and a
+# sanitizer build's large program takes a quarter of the time.
+"$cpack" --config "$config" -B "$work/out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$work/cpack.log" 2>&1 ||
     fail "cpack failed:" "$(tail -n 20 "$work/cpack.log")"
 debs=("$work"/out/triword_*.deb)
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $work/out:" "$(ls "$work/out")"
