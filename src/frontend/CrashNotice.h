@@ -4,5 +4,9 @@
 // Once a run: the note is taken when shown.
 #pragma once
 
-// Shows the box when there is a note to show; nothing otherwise.
-void ShowCrashNotice();
+#include "frontend/PopMessage.h"
+
+// Shows the box when there is a note to show; `then` (may be empty) runs
+// when the box is answered, or at once when there is none, so another box
+// can follow it.
+void ShowCrashNotice(PopMessage::ConfirmCallBack then);

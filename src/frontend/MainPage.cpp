@@ -6,12 +6,17 @@
 #include "frontend/Audio.h"
 #include "frontend/CrashNotice.h"
 #include "frontend/Game.h"
+#include "frontend/LevelItem.h"
 #include "frontend/PageManerger.h"
+#include "frontend/PopMessage.h"
 #include "platform/core/log.h"
+#include "platform/text/localize.h"
+#include "platform/text/terms.h"
 #include "services/GameSettings.h"
 
 TW_REGISTER(MainPage, Page_Base) {
     type.Field("continueGameObj", &MainPage::continueGameObj);
+    type.Field("continueLevelText", &MainPage::continueLevelText);
     type.Field("mailObj", &MainPage::mailObj);
     type.Field("mailNotReadText", &MainPage::mailNotReadText);
     type.Method("OnToSeriesSelectPage", &MainPage::OnToSeriesSelectPage);
@@ -56,12 +61,42 @@ void MainPage::OnToFaceBook() {
     tw::Log::Info("去FB");
 }
 
+namespace {
+
+// The term that says why the record could not be read.
+const char* ReadErrorTerm(std::error_code why) {
+    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted)
+        return "System_RecordNoPermission";
+    if (why == std::errc::is_a_directory || why == std::errc::invalid_argument || why == std::errc::not_a_directory)
+        return "System_RecordNotAFile";
+    return "System_RecordReadFailed";
+}
+
+}  // namespace
+
+void MainPage::TellIfProgressIsNotSaved() {
+    if (!PlayerData::TellReadErrorOnce()) return;
+    std::string why = tw::Terms::Get(ReadErrorTerm(PlayerData::ReadError()));
+    PopMessage::ConfirmMessage(tw::Terms::Get("System_RecordUnsavedTitle"),
+                               tw::Terms::Format("System_RecordUnsaved", {why}));
+}
+
+void MainPage::ShowContinueButton() {
+    const PlayerData& record = *PlayerData::Create();
+    // A save of a level the content lacks waits in the record until it is back.
+    const bool offered = record.CanContinueLevelSave();
+    if (continueGameObj) continueGameObj->SetActive(offered);
+    if (offered && continueLevelText)
+        tw::ShowTerm(*continueLevelText, LevelItem::TitleTerm(record.tempSeries, record.tempLevel));
+}
+
 void MainPage::OnOpen() {
     tw::Log::Info("MainPage Open");
-    if (continueGameObj) continueGameObj->SetActive(PlayerData::Create()->tempLevel != -1);
+    ShowContinueButton();
     ReceivingMail();
     SetMail();
-    ShowCrashNotice();
+    // The crash notice first; the record's notice once it is answered.
+    ShowCrashNotice([this] { TellIfProgressIsNotSaved(); });
 }
 
 tw::Routine MainPage::IE_OnOpen() {
