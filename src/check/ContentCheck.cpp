@@ -33,6 +33,8 @@ const char* const kGameTerms[] = {
     // The message box of a record that cannot be saved this run.
     "System_RecordUnsavedTitle", "System_RecordUnsaved", "System_RecordNoPermission", "System_RecordNotAFile",
     "System_RecordReadFailed",
+    // The one-time notice of an earlier run's crash report.
+    "Crash_Title", "Crash_Notice",
     // The house advert's texts that change with each showing.
     "Ads_Tag",             "Ads_TestTag",     "Ads_HouseText_1",    "Ads_HouseText_2",     "Ads_HouseText_3",
     "Ads_CloseIn",         "Ads_EndsIn",      "Ads_RewardIn",       "Ads_RewardEarned",
