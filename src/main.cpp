@@ -135,6 +135,22 @@ bool RunSolverOptions(const SolverOptions& solver, const tw::Options& options, i
     return false;
 }
 
+// --level S-L [--continue]. A continue is judged on the record as it was
+// left, before LoadRecord's migration writes it back, so a refused one
+// leaves the file as it is: starting the level new instead would wipe the
+// save of the level the player left.
+bool GoStraightToLevel(const GameOptions& game) {
+    if (game.continueSave) {
+        const std::string why = WhyNotContinuable(game.series, game.level);
+        if (!why.empty()) {
+            std::cerr << "triword: --continue: " << why << "\n";
+            return false;
+        }
+    }
+    LoadRecord();
+    return SetCurrentLevel(game.series, game.level, game.continueSave);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,8 +184,7 @@ int main(int argc, char** argv) {
     InitSystem::switchOffDeveloperLog = !options.headless && !trial.Wanted();
     std::string firstScene = kStartUpSceneName;
     if (game.level != 0) {
-        LoadRecord();
-        SetCurrentLevel(game.series, game.level, game.continueSave);
+        if (!GoStraightToLevel(game)) return 2;
         firstScene = kLevelSceneName;
     }
     return options.headless ? tw::RunHeadless(options, firstScene) : tw::RunWindow(options, firstScene);

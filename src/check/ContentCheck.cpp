@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
+#include "platform/io/system.h"
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
 #include "services/GameSettings.h"
@@ -27,6 +28,10 @@ const char* const kGameTerms[] = {
     "Game_CantDo",         "Game_IsOpened",   "Game_StartGameText", "Game_GameTipWarring", "GameCheckStartGuide",
     "BeginnerGuide_1",     "BeginnerGuide_2", "BeginnerGuide_3",    "BeginnerGuide_4",     "System_InTranslation",
     "System_NotAds",       "Home_Making",     "Home_Version",       "Game_Continued",
+    "Home_LevelStartOver",
+    // The message box of a record that cannot be saved this run.
+    "System_RecordUnsavedTitle", "System_RecordUnsaved", "System_RecordNoPermission", "System_RecordNotAFile",
+    "System_RecordReadFailed",
     // The house advert's texts that change with each showing.
     "Ads_Tag",             "Ads_TestTag",     "Ads_HouseText_1",    "Ads_HouseText_2",     "Ads_HouseText_3",
     "Ads_CloseIn",         "Ads_EndsIn",      "Ads_RewardIn",       "Ads_RewardEarned",
@@ -105,14 +110,22 @@ void CheckGameTerms(TermCheck& terms) {
 }
 
 // The settings file's problems, and every outside link the game opens
-// that has no address there.
+// that has no address there, or one that opening would refuse.
 void CheckSettings(std::vector<std::string>& problems) {
+    std::vector<std::string> refused;
     tw::LogCapture capture;
     GameSettings::Reload();
-    for (const char* link : GameSettings::kLinkNames) GameSettings::Link(link);
+    for (const char* link : GameSettings::kLinkNames) {
+        const std::string address = GameSettings::Link(link);
+        if (!address.empty() && !tw::System::CanOpen(address))
+            refused.push_back(std::string(GameSettings::kFile) + ": links." + link +
+                              ": the game refuses to open it: only http, https and mailto addresses without "
+                              "spaces, control or invisible characters are opened");
+    }
     GameSettings::Reload();  // the game reads it afresh when it needs it
     for (const tw::LogLine& line : capture.Lines())
         if (line.level == tw::LogLevel::Error) problems.push_back(line.text);
+    problems.insert(problems.end(), refused.begin(), refused.end());
 }
 
 // The term tables' own problems, as loading them logs them.

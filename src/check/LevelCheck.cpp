@@ -1,5 +1,7 @@
 #include "check/LevelCheck.h"
 
+#include <map>
+
 #include "engine/Answer.h"
 #include "engine/LevelTables.h"
 #include "platform/io/files.h"
@@ -35,14 +37,30 @@ void CheckColumns(Problems& problems, const std::string& file, const DataTable& 
         if (!row.Contains(column)) problems.Add(file, "header", "no column " + Quoted(column));
 }
 
-void CheckAnswers(Problems& problems, int series, int level, const DataTable& answers, const DataTable* items) {
+// Where the two rows of a duplicate answer stand: their lines when known,
+// else their row keys.
+std::string DuplicateRows(const LevelTables::AnswerTable::Duplicate& duplicate, const DataTable& answers,
+                          const std::vector<size_t>& answerLines) {
+    std::string rows = "rows " + Quoted(duplicate.firstRow) + " and " + Quoted(duplicate.laterRow);
+    if (answerLines.size() != answers.size()) return rows;
+    std::map<std::string, size_t> lineOf;
+    size_t index = 0;
+    for (const auto& [rowKey, row] : answers) lineOf[rowKey] = answerLines[index++];
+    return "lines " + std::to_string(lineOf[duplicate.firstRow]) + " and " +
+           std::to_string(lineOf[duplicate.laterRow]) + " (" + rows + ")";
+}
+
+void CheckAnswers(Problems& problems, int series, int level, const DataTable& answers, const DataTable* items,
+                  const std::vector<size_t>& answerLines) {
     const std::string tableName = LevelTables::AnswerTableName(series, level);
     const std::string file = LevelTables::TableFile(tableName);
     const std::string itemTable = LevelTables::ItemTableName(series, level);
     CheckColumns(problems, file, answers, kAnswerColumns);
     LevelTables::AnswerTable built = LevelTables::BuildAnswerTable(answers, tableName);
     for (const auto& duplicate : built.duplicates)
-        problems.Add(file, duplicate.key, "the answer appears twice; the later row is ignored");
+        problems.Add(file, duplicate.key,
+                     "the answer appears twice, on " + DuplicateRows(duplicate, answers, answerLines) +
+                         "; the later row is ignored");
     std::vector<std::string> fields;
     for (const auto& [key, outcome] : built.outcomes)
         if (!LevelTables::SplitOutcome(outcome, fields))
@@ -103,10 +121,10 @@ void CheckTips(Problems& problems, int series, int level, const DataTable& tips,
 }  // namespace
 
 std::vector<std::string> CheckLevelContent(int series, int level, const DataTable* answers, const DataTable* items,
-                                           const DataTable* tips) {
+                                           const DataTable* tips, const std::vector<size_t>& answerLines) {
     std::vector<std::string> out;
     Problems problems(out);
-    if (answers) CheckAnswers(problems, series, level, *answers, items);
+    if (answers) CheckAnswers(problems, series, level, *answers, items, answerLines);
     if (items) CheckItems(problems, series, level, *items);
     if (tips) CheckTips(problems, series, level, *tips, items);
     return out;
@@ -115,6 +133,7 @@ std::vector<std::string> CheckLevelContent(int series, int level, const DataTabl
 std::vector<std::string> CheckLevelTables(int series, int level) {
     std::vector<std::string> problems;
     DataTable tables[3];
+    std::vector<size_t> answerLines;
     bool found[3] = {};
     const std::string names[3] = {LevelTables::AnswerTableName(series, level),
                                   LevelTables::ItemTableName(series, level), LevelTables::TipTableName(series, level)};
@@ -129,11 +148,11 @@ std::vector<std::string> CheckLevelTables(int series, int level) {
         std::vector<std::string> shape = TableText::Check(file, text);
         problems.insert(problems.end(), shape.begin(), shape.end());
         std::vector<std::string> reportedAbove;
-        tables[i] = TableText::ParseTable(file, text, reportedAbove);
+        tables[i] = TableText::ParseTable(file, text, reportedAbove, i == 0 ? &answerLines : nullptr);
     }
     std::vector<std::string> content = CheckLevelContent(series, level, found[0] ? &tables[0] : nullptr,
                                                          found[1] ? &tables[1] : nullptr,
-                                                         found[2] ? &tables[2] : nullptr);
+                                                         found[2] ? &tables[2] : nullptr, answerLines);
     problems.insert(problems.end(), content.begin(), content.end());
     return problems;
 }

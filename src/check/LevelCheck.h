@@ -15,11 +15,14 @@
 std::vector<std::string> CheckLevelTables(int series, int level);
 
 // What the level hub relies on, for tables already read (null: missing):
-// the columns it reads; answer keys unique; every outcome of seven fields,
+// the columns it reads; answer keys unique (a duplicate names the lines of
+// both rows when `answerLines` holds the line of each answer row, in row
+// order, else their row keys); every outcome of seven fields,
 // none empty (write "Null"); every card given or taken a row of the item
 // table; every trigger event a template; card targets among "Reply_1",
 // "Reply_2", "Reply_3"; "InitialOwnership" "True" or "False"; card keys
 // without "_"; hint rows numbered 1 to N in order, each naming a card of
 // the item table.
 std::vector<std::string> CheckLevelContent(int series, int level, const DataTable* answers,
-                                           const DataTable* items, const DataTable* tips);
+                                           const DataTable* items, const DataTable* tips,
+                                           const std::vector<size_t>& answerLines = {});

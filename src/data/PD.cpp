@@ -126,6 +126,10 @@ bool PD::M_Save(const DataTable& p_data, const std::string& p_key) {
         tw::Log::Error("PD: table path \"" + path + "\" leaves the content folder; it is not saved");
         return false;
     }
+    const std::vector<std::string> unwritable = TableText::WriteProblems(defineData.Get(p_key), p_data);
+    for (const std::string& problem : unwritable)
+        tw::Log::Error("PD: table " + p_key + " is not saved, it would not read back the same: " + problem);
+    if (!unwritable.empty()) return false;
     std::string bytes = TableText::Write(defineData.Get(p_key), p_data);
     std::ofstream out(tw::Files::ContentFolder() / path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -76,7 +76,9 @@ public:
     // instance: the entry's define lines from defineData, then the table
     // (format of TableText::Write), replacing the file in the content
     // folder. The game never calls it. False (logged) when there is no
-    // loader or no such entry, or the file cannot be written.
+    // loader or no such entry, when the table would not read back the same
+    // (TableText::WriteProblems; the file is left as it was), or the file
+    // cannot be written.
     static bool Save(const DataTable& p_data, const std::string& p_key);
 
     // Every content problem of the last load, as "<file>[:<line>]: <what is

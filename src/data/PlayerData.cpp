@@ -9,10 +9,14 @@
 #include "platform/core/log.h"
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
+#include "platform/io/save_writer.h"
 
 namespace {
 
 std::unique_ptr<PlayerData> instance;
+// Why the record file could not be read in this run (nothing is saved then).
+std::error_code readError;
+bool toldReadError = false;
 
 std::string FilePath() { return "Data/" + std::string(PlayerData::pathName) + ".json"; }
 
@@ -29,13 +33,30 @@ std::string BrokenRecordPath() {
     return path;
 }
 
-void KeepBrokenRecordAside(const std::string& problem) {
+void MoveBrokenRecordAside(const std::string& problem) {
     std::string aside = BrokenRecordPath();
     std::string what = "PlayerData: " + FilePath() + " cannot be used (" + problem + "); ";
     if (tw::Files::RenameData(FilePath(), aside))
         tw::Log::Error(what + "it is kept as " + aside + " and a new record is used");
     else
         tw::Log::Error(what + "it could not be kept aside; a new record is used and will replace it");
+}
+
+// The file stays in place until the next save writes the record back whole,
+// so a kill before then still finds it.
+void CopyDamagedRecordAside(const std::string& text, const std::vector<std::string>& unreadable) {
+    std::string line = "PlayerData: " + FilePath() +
+                       ": members that cannot be read take their new-record values and the rest is used: ";
+    for (size_t i = 0; i < unreadable.size(); ++i) line += (i ? "; " : "") + unreadable[i];
+    std::string aside = BrokenRecordPath();
+    if (tw::Files::WriteDataAtomic(aside, text)) tw::Log::Error(line + "; the file as it was is kept as " + aside);
+    else tw::Log::Error(line + "; the file as it was could not be kept aside");
+}
+
+void LeaveUnreadableRecord(std::error_code why) {
+    readError = why;
+    tw::Log::Error("PlayerData: " + FilePath() + " is there but cannot be read (" + why.message() +
+                   "); it is left as it is, a new record is used and nothing is saved in this run");
 }
 
 // A language the game does not have reads as the first-run language.
@@ -48,32 +69,75 @@ void UseKnownLanguage(PlayerData& record) {
 
 PlayerData ReadRecordFile() {
     std::string text;
-    std::string problem = "it cannot be read";
-    PlayerData record;
-    if (tw::Files::ReadData(FilePath(), text) && PlayerData::FromJson(text, record, problem)) {
-        UseKnownLanguage(record);
-        return record;
+    std::error_code why;
+    if (!tw::Files::ReadData(FilePath(), text, why)) {
+        if (why != std::errc::no_such_file_or_directory) LeaveUnreadableRecord(why);
+        return PlayerData();
     }
-    KeepBrokenRecordAside(problem);
-    return PlayerData();
+    PlayerData record;
+    std::string problem;
+    std::vector<std::string> unreadable;
+    if (!PlayerData::FromJson(text, record, problem, &unreadable)) {
+        MoveBrokenRecordAside(problem);
+        return PlayerData();
+    }
+    if (!unreadable.empty()) CopyDamagedRecordAside(text, unreadable);
+    UseKnownLanguage(record);
+    return record;
 }
 
-void DropInvalidLevelSave(PlayerData& record) {
-    if (record.IsLevelSaveValid()) return;
-    tw::Log::Error("PlayerData: " + FilePath() + ": the level save names series " +
-                   std::to_string(record.tempSeries) + ", level " + std::to_string(record.tempLevel) +
-                   ", a level the game does not have; it is cleared");
-    record.ClearLevelSave();
+// A save that a kill or a power cut cut short leaves its temporary file.
+void RemoveLeftoversOfInterruptedSaves() {
+    int removed = tw::Files::RemoveLeftoverTemporaries(FilePath());
+    if (removed > 0)
+        tw::Log::Info("PlayerData: removed " + std::to_string(removed) +
+                      " temporary file(s) that an interrupted save left beside " + FilePath());
+}
+
+void JudgeLevelSave(PlayerData& record) {
+    std::string pair = "series " + std::to_string(record.tempSeries) + ", level " + std::to_string(record.tempLevel);
+    if (!record.IsLevelSaveValid()) {
+        tw::Log::Error("PlayerData: " + FilePath() + ": the level save names " + pair +
+                       ", a level the game does not have; it is cleared");
+        record.ClearLevelSave();
+    } else if (record.tempLevel != -1 && !record.CanContinueLevelSave()) {
+        tw::Log::Info("PlayerData: the level save of " + pair +
+                      " is kept; the content has no such level, so it can be continued once it has");
+    }
+}
+
+void ReportSave(const tw::FileWrite& write) {
+    if (!write.replaced)
+        tw::Log::Error("PlayerData: the record is not saved (" + write.problem + "); " + FilePath() +
+                       " keeps the previous one");
+    else if (!write.problem.empty())
+        tw::Log::Error("PlayerData: the record is saved, but " + write.problem +
+                       "; a power cut before the system writes the folder out may bring back the previous record");
 }
 
 }  // namespace
 
 PlayerData* PlayerData::Create() {
-    if (!instance) instance = std::make_unique<PlayerData>(HasePlayerData() ? ReadRecordFile() : PlayerData());
+    if (!instance) {
+        RemoveLeftoversOfInterruptedSaves();
+        instance = std::make_unique<PlayerData>(ReadRecordFile());
+    }
     return instance.get();
 }
 
-void PlayerData::Reset() { instance.reset(); }
+void PlayerData::Reset() {
+    instance.reset();
+    readError.clear();
+    toldReadError = false;
+}
+
+std::error_code PlayerData::ReadError() { return readError; }
+
+bool PlayerData::TellReadErrorOnce() {
+    if (!readError || toldReadError) return false;
+    toldReadError = true;
+    return true;
+}
 
 bool PlayerData::HasePlayerData() { return tw::Files::DataExists(FilePath()); }
 
@@ -93,14 +157,13 @@ void PlayerData::OldPlayerDataToNewPlayerData() {
         record->isOldDataToNew = true;
     }
     // Judged after the conversion, which gives an old save its series.
-    DropInvalidLevelSave(*record);
+    JudgeLevelSave(*record);
     record->Save();
 }
 
 bool PlayerData::Save() const {
-    if (tw::Files::WriteDataAtomic(FilePath(), ToJson())) return true;
-    tw::Log::Error("PlayerData: the record is not saved; " + FilePath() + " keeps the previous one");
-    return false;
+    if (readError) return false;
+    return tw::SaveWriter::Write(FilePath(), ToJson(), ReportSave);
 }
 
 bool PlayerData::IsLevelPlayable(int series, int level) const {
@@ -128,5 +191,7 @@ void PlayerData::ClearLevelSave() {
 
 bool PlayerData::IsLevelSaveValid() const {
     if (tempSeries == -1 && tempLevel == -1) return true;
-    return tempSeries >= 1 && tempSeries <= GlobalData::SeriesCount && PD::HasLevel(tempSeries, tempLevel);
+    return tempSeries >= 1 && tempSeries <= GlobalData::SeriesCount && tempLevel >= 1;
 }
+
+bool PlayerData::CanContinueLevelSave() const { return tempLevel != -1 && PD::HasLevel(tempSeries, tempLevel); }

@@ -10,14 +10,23 @@
 // Members missing from the file keep their new-record values; unknown
 // members are ignored.
 //
-// A record file that cannot be used (unreadable, empty, not JSON, a member
-// of the wrong type) is kept aside as Data/PlayerData.broken-<local
-// time>.json, reported, and a fresh record is used instead.
+// Damage costs as little as it can:
+// - a member that cannot be read (of the wrong type, out of range, a text
+//   that is not UTF-8) takes its new-record value and the rest is used; the
+//   file as it was is copied to Data/PlayerData.broken-<local time>.json,
+//   one error names every such member, and the next save writes the record
+//   back whole;
+// - a file that is no JSON object at all (empty, not JSON, an array) is
+//   moved aside to that name, reported, and a fresh record is used;
+// - a file that is there but cannot be read (no permission, an I/O error)
+//   is left alone: a fresh record is used and nothing is saved in that run,
+//   so the file is still there for the next one (ReadError).
 #pragma once
 
 #include <deque>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/GlobalData.h"
@@ -67,14 +76,22 @@ public:
     // The format migration, run once at every start-up after Create (the
     // start-up scene's InitSystem.OldPlayerDataToNewPlayerData calls it):
     // an old-format record gets unLockLevel_new[0] from unlockLevel and its
-    // level save the series 1. Then a level save that names a series or a
-    // level the game does not have is cleared (see IsLevelSaveValid), and the
-    // record is saved.
+    // level save the series 1. Then a level save that no game could have is
+    // cleared (see IsLevelSaveValid), and the record is saved.
     static void OldPlayerDataToNewPlayerData();
 
-    // Writes the whole record so that the file is always either the old
-    // record or the new one, whole. False (logged) when it could not be
-    // written; the file keeps the previous record then.
+    // When the record file is there but could not be read (no permission,
+    // an I/O error, a folder in its place): why. Nothing is saved for the
+    // rest of the run then, so the file stays as it was. Clear otherwise.
+    static std::error_code ReadError();
+    // Whether the player is still to be told of ReadError in this run: true
+    // on the first call while it is set, false after.
+    static bool TellReadErrorOnce();
+
+    // Hands a snapshot of the whole record to the save writer
+    // (tw::SaveWriter), which writes it off the main thread so that the file
+    // is always either an earlier record or this one, whole; how that went
+    // is logged. False when nothing is saved in this run (ReadError).
     bool Save() const;
 
     // Level n of series s may be played: n <= unLockLevel_new[s-1], or
@@ -87,17 +104,24 @@ public:
     // No level save: tempSeries = tempLevel = -1, tempLevelData = "".
     void ClearLevelSave();
     // Whether the level save is none (series and level -1) or names a
-    // series of the game (1 to SeriesCount) and a level that exists in the
-    // content (PD::HasLevel).
+    // series of the game (1 to SeriesCount) and a level from 1. The level
+    // need not be in the content: a save waits for its level to come back.
     bool IsLevelSaveValid() const;
+    // Whether there is a level save whose level the content has
+    // (PD::HasLevel), so that it can be continued now.
+    bool CanContinueLevelSave() const;
 
     // The record's file text: compact JSON, members in field order.
     std::string ToJson() const;
-    // Reads a record's file text into `out` (which keeps new-record values
-    // for missing members). False, with `problem` saying what is wrong,
-    // when the text is empty, not JSON, not an object, or holds a member
-    // of the wrong type or out of range.
-    static bool FromJson(std::string_view text, PlayerData& out, std::string& problem);
+    // Reads a record's file text into `out`. False, with `problem` saying
+    // what is wrong, when the text is no JSON object at all (empty, not
+    // JSON, an array). Otherwise every member that can be read is read, a
+    // missing one keeps its new-record value, and one that cannot be read
+    // takes it too and is described in `unreadable` (when given), e.g.
+    // `"music" is not true or false`. A mail whose key or type cannot be
+    // read is left out (the inbox gives it again when it is due).
+    static bool FromJson(std::string_view text, PlayerData& out, std::string& problem,
+                         std::vector<std::string>* unreadable = nullptr);
 
     bool operator==(const PlayerData&) const = default;
 };

@@ -1,10 +1,12 @@
-// The record's JSON form: written compact in field order, read with a check
-// of every member's type, so that a damaged file is noticed instead of
-// being half used.
+// The record's JSON form: written compact in field order, read member by
+// member with a check of each one's type, so that a damaged member is
+// noticed and costs only itself.
 #include <climits>
+#include <cmath>
 
 #include "data/PlayerData.h"
 #include "platform/io/json.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -24,20 +26,57 @@ bool IsAllSpace(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// `text` with every part that is not UTF-8 replaced by `standIn`;
+// `replaced` tells whether there was one.
+std::string WithBrokenBytesAs(std::string_view text, std::string_view standIn, bool& replaced) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t start = pos;
+        bool replacement = tw::DecodeUtf8(text, pos) == tw::kReplacementCharacter;
+        std::string_view part = text.substr(start, pos - start);
+        if (replacement && part != kEncodedReplacement) {
+            out += standIn;
+            replaced = true;
+        } else {
+            out += part;
+        }
+    }
+    return out;
+}
+
+// What reading a record found, shared by the readers of its object and of
+// its mails.
+struct Findings {
+    std::vector<std::string> unreadable;  // the members that could not be read, and why
+    bool brokenTextNamed = false;         // one of them is a text that is not UTF-8
+};
+
 // Reads the members of one JSON object into fields. A missing member leaves
-// its field alone; a member of the wrong type stops the reading with a
-// problem naming it.
+// its field alone; a member that cannot be read leaves it too and is
+// described in the findings. `twin` is the same object read with another
+// stand-in for bytes that are not UTF-8 (null when there were none): a text
+// that differs there held such bytes.
 class MemberReader {
 public:
-    MemberReader(const Json& object, std::string prefix, std::string& problem)
-        : object_(object), prefix_(std::move(prefix)), problem_(problem) {}
+    MemberReader(const Json& object, const Json* twin, std::string prefix, Findings& findings)
+        : object_(object), twin_(twin), prefix_(std::move(prefix)), findings_(findings) {}
 
     bool Text(const char* name, std::string& field) {
         const Json* value = Member(name);
         if (!value) return true;
-        if (value->is_null()) field.clear();  // a null text is the empty text
-        else if (value->is_string()) field = value->get<std::string>();
-        else return Wrong(name, "is not a text");
+        if (value->is_null()) {
+            field.clear();  // a null text is the empty text
+            return true;
+        }
+        if (!value->is_string()) return Wrong(name, "is not a text");
+        if (HeldBrokenBytes(name, *value)) {
+            findings_.brokenTextNamed = true;
+            return Wrong(name, "holds bytes that are not UTF-8");
+        }
+        field = value->get<std::string>();
         return true;
     }
 
@@ -54,66 +93,94 @@ public:
         return !value || ReadInt(*value, name, field);
     }
 
-    bool IntList(const char* name, std::vector<int>& field) {
+    // An element that cannot be read takes `fill`, the new-record value.
+    void IntList(const char* name, std::vector<int>& field, int fill) {
         const Json* value = Member(name);
-        if (!value) return true;
-        if (!value->is_array()) return Wrong(name, "is not an array of whole numbers");
-        std::vector<int> list(value->size());
-        for (size_t i = 0; i < list.size(); ++i)
-            if (!ReadInt((*value)[i], std::string(name) + "[" + std::to_string(i) + "]", list[i])) return false;
+        if (!value) return;
+        if (!value->is_array()) {
+            Wrong(name, "is not an array of whole numbers");
+            return;
+        }
+        std::vector<int> list(value->size(), fill);
+        for (size_t i = 0; i < list.size(); ++i) ReadInt((*value)[i], Indexed(name, i), list[i]);
         field = std::move(list);
-        return true;
     }
 
-    bool Mails(const char* name, std::deque<MailData>& field) {
+    void Mails(const char* name, std::deque<MailData>& field) {
         const Json* value = Member(name);
-        if (!value) return true;
-        if (!value->is_array()) return Wrong(name, "is not an array of mails");
-        std::deque<MailData> mails(value->size());
-        for (size_t i = 0; i < mails.size(); ++i)
-            if (!ReadMail((*value)[i], std::string(name) + "[" + std::to_string(i) + "]", mails[i])) return false;
+        if (!value) return;
+        if (!value->is_array()) {
+            Wrong(name, "is not an array of mails");
+            return;
+        }
+        const Json* twinList = TwinMember(name);
+        std::deque<MailData> mails;
+        for (size_t i = 0; i < value->size(); ++i) {
+            const Json* twinMail = twinList && twinList->is_array() && i < twinList->size() ? &(*twinList)[i] : nullptr;
+            MailData mail;
+            if (ReadMail((*value)[i], twinMail, Indexed(name, i), mail)) mails.push_back(std::move(mail));
+        }
         field = std::move(mails);
-        return true;
     }
 
 private:
-    const Json* Member(const char* name) const {
-        auto it = object_.find(name);
-        return it == object_.end() ? nullptr : &*it;
+    static const Json* Find(const Json& object, const char* name) {
+        auto it = object.find(name);
+        return it == object.end() ? nullptr : &*it;
+    }
+    const Json* Member(const char* name) const { return Find(object_, name); }
+    const Json* TwinMember(const char* name) const { return twin_ ? Find(*twin_, name) : nullptr; }
+
+    bool HeldBrokenBytes(const char* name, const Json& value) const {
+        const Json* other = TwinMember(name);
+        return other && *other != value;
     }
 
-    bool Wrong(const std::string& name, const char* what) {
-        problem_ = "member \"" + prefix_ + name + "\" " + what;
+    static std::string Indexed(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
+
+    bool Wrong(const std::string& name, const std::string& what) {
+        findings_.unreadable.push_back("\"" + prefix_ + name + "\" " + what);
         return false;
     }
 
+    // A whole number in the int range; 2.0 is one too.
     bool ReadInt(const Json& value, const std::string& name, int& field) {
-        bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= INT_MAX
-                    : value.is_number_integer()
-                        ? value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX
-                        : false;
-        if (!fits) return Wrong(name, "is not a whole number of the game's range");
-        field = value.get<int>();
+        double number = value.is_number() ? value.get<double>() : NAN;
+        bool whole = value.is_number_integer() || std::trunc(number) == number;
+        if (!whole || !(number >= INT_MIN && number <= INT_MAX))
+            return Wrong(name, "is not a whole number of the game's range");
+        field = value.is_number_float() ? static_cast<int>(number) : value.get<int>();
         return true;
     }
 
-    bool ReadMail(const Json& value, const std::string& name, MailData& mail) {
-        if (!value.is_object()) return Wrong(name, "is not a mail object");
-        MemberReader reader(value, prefix_ + name + ".", problem_);
+    // False when the mail is left out: it is no object, or its key or type
+    // cannot be read. Its other members take their defaults.
+    bool ReadMail(const Json& value, const Json* twin, const std::string& name, MailData& mail) {
+        if (!value.is_object()) return Wrong(name, "is not a mail object, so it is left out");
+        MemberReader reader(value, twin && twin->is_object() ? twin : nullptr, prefix_ + name + ".", findings_);
+        if (!reader.Text("m_key", mail.m_key)) return LeftOut();
+        reader.Bool("m_isOpen", mail.m_isOpen);
+        reader.Text("m_receivedTime", mail.m_receivedTime);
+        reader.Bool("m_isWatchAds", mail.m_isWatchAds);
         int type = static_cast<int>(mail.m_type);
-        bool read = reader.Text("m_key", mail.m_key) && reader.Bool("m_isOpen", mail.m_isOpen) &&
-                    reader.Text("m_receivedTime", mail.m_receivedTime) &&
-                    reader.Bool("m_isWatchAds", mail.m_isWatchAds) && reader.Int("m_type", type);
-        if (!read) return false;
-        if (type != static_cast<int>(MailType::Normal) && type != static_cast<int>(MailType::Ads))
-            return Wrong(name + ".m_type", "is neither 0 (Normal) nor 1 (Ads)");
+        if (!reader.Int("m_type", type)) return LeftOut();
+        if (type != static_cast<int>(MailType::Normal) && type != static_cast<int>(MailType::Ads)) {
+            reader.Wrong("m_type", "is neither 0 (Normal) nor 1 (Ads)");
+            return LeftOut();
+        }
         mail.m_type = static_cast<MailType>(type);
         return true;
     }
 
+    bool LeftOut() {
+        findings_.unreadable.back() += ", so the mail is left out";
+        return false;
+    }
+
     const Json& object_;
+    const Json* twin_;
     std::string prefix_;
-    std::string& problem_;
+    Findings& findings_;
 };
 
 // Brings an array from a record of a game with fewer series up to
@@ -147,14 +214,16 @@ std::string PlayerData::ToJson() const {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& problem) {
+bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& problem,
+                          std::vector<std::string>* unreadable) {
     if (IsAllSpace(text)) {
         problem = "it is empty";
         return false;
     }
-    Json json;
+    bool broken = false;
+    Json json, twin;
     std::string error;
-    if (!tw::ParseJson(text, json, error)) {
+    if (!tw::ParseJson(WithBrokenBytesAs(text, kEncodedReplacement, broken), json, error)) {
         problem = "it is not valid JSON: " + error;
         return false;
     }
@@ -162,21 +231,33 @@ bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& p
         problem = "it is not a JSON object";
         return false;
     }
+    // Bytes that are not UTF-8 stand out as the texts that differ when they
+    // are read as another character.
+    bool again = false;
+    if (broken && !tw::ParseJson(WithBrokenBytesAs(text, "\x7F", again), twin, error)) twin = nullptr;
+    Findings findings;
     PlayerData record;
-    MemberReader reader(json, "", problem);
-    bool read = reader.Text("language", record.language) && reader.Bool("music", record.music) &&
-                reader.Bool("soundEffect", record.soundEffect) && reader.Int("unlockLevel", record.unlockLevel) &&
-                reader.IntList("unLockLevel_new", record.unLockLevel_new) &&
-                reader.Int("tempSeries", record.tempSeries) && reader.Int("tempLevel", record.tempLevel) &&
-                reader.Text("tempLevelData", record.tempLevelData) &&
-                reader.IntList("completeStory", record.completeStory) &&
-                reader.Bool("isShowAdsTip", record.isShowAdsTip) &&
-                reader.Bool("isSelectLanguage", record.isSelectLanguage) &&
-                reader.Bool("isShowBeginnerGuide", record.isShowBeginnerGuide) &&
-                reader.Bool("isOldDataToNew", record.isOldDataToNew) && reader.Mails("mails", record.mails);
-    if (!read) return false;
+    MemberReader reader(json, twin.is_object() ? &twin : nullptr, "", findings);
+    reader.Text("language", record.language);
+    reader.Bool("music", record.music);
+    reader.Bool("soundEffect", record.soundEffect);
+    reader.Int("unlockLevel", record.unlockLevel);
+    reader.IntList("unLockLevel_new", record.unLockLevel_new, 1);
+    reader.Int("tempSeries", record.tempSeries);
+    reader.Int("tempLevel", record.tempLevel);
+    reader.Text("tempLevelData", record.tempLevelData);
+    reader.IntList("completeStory", record.completeStory, 0);
+    reader.Bool("isShowAdsTip", record.isShowAdsTip);
+    reader.Bool("isSelectLanguage", record.isSelectLanguage);
+    reader.Bool("isShowBeginnerGuide", record.isShowBeginnerGuide);
+    reader.Bool("isOldDataToNew", record.isOldDataToNew);
+    reader.Mails("mails", record.mails);
+    if (broken && !findings.brokenTextNamed)
+        findings.unreadable.push_back("bytes that are not UTF-8 stand in a member's name or in a member the game "
+                                      "does not know, which is left out");
     Lengthen(record.unLockLevel_new, 1);
     Lengthen(record.completeStory, 0);
     out = std::move(record);
+    if (unreadable) *unreadable = std::move(findings.unreadable);
     return true;
 }

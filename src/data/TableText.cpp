@@ -1,5 +1,7 @@
 #include "data/TableText.h"
 
+#include <algorithm>
+
 #include "platform/core/quoted.h"
 #include "platform/text/unicode.h"
 
@@ -22,9 +24,10 @@ bool IsWhiteSpace(char32_t cp) {
            cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
 }
 
-// `text` without white space; every other byte is kept as it was, invalid
-// UTF-8 included. Copies the runs between white space whole.
-std::string RemoveWhiteSpace(std::string_view text) {
+// `text` without the white space it holds, in one pass; every other byte
+// is kept as it was, invalid UTF-8 included. Copies the runs between white
+// space whole.
+std::string RemoveWhiteSpaceOnce(std::string_view text) {
     std::string out;
     size_t run = 0;
     size_t pos = 0;
@@ -38,6 +41,16 @@ std::string RemoveWhiteSpace(std::string_view text) {
         run = pos;
     }
     out.append(text.substr(run));
+    return out;
+}
+
+// `text` without white space. Bytes of broken UTF-8 on both sides of a
+// space can join into a white-space character once it is gone ("\xC2 \x85"
+// becomes NEL), so passes go on until none is left: a cleaned cell stays the
+// same when read again.
+std::string RemoveWhiteSpace(std::string_view text) {
+    std::string out = RemoveWhiteSpaceOnce(text);
+    for (std::string again; (again = RemoveWhiteSpaceOnce(out)).size() != out.size();) out = std::move(again);
     return out;
 }
 
@@ -191,6 +204,73 @@ DataRow MakeRow(const DataRow& emptyRow, const std::vector<Column>& columns,
     return row;
 }
 
+// One line of a table file: the row's values (or its column names, for
+// the header) joined by tabs.
+std::string JoinedTableLine(const DataRow& row, bool names = false) {
+    std::string line;
+    bool first = true;
+    for (const auto& [name, value] : row) {
+        if (!first) line += '\t';
+        line += names ? name : value;
+        first = false;
+    }
+    return line;
+}
+
+// Column names that read back as written: letters and digits only, each
+// once, not all empty (the header line would be blank).
+void CheckColumnNamesWritable(const DataRow& header, std::vector<std::string>& problems) {
+    bool usable = false;
+    std::vector<std::string_view> seen;
+    for (const auto& [name, value] : header) {
+        usable = usable || !name.empty();
+        if (CleanColumnName(name) != name)
+            problems.push_back("column " + Quoted(name) +
+                               " holds characters other than letters and digits; it would read back as " +
+                               Quoted(CleanColumnName(name)));
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            problems.push_back("column " + Quoted(name) + " appears twice");
+        seen.push_back(name);
+    }
+    if (!usable)
+        problems.push_back(
+            "no usable column name: the header line would be blank and the table would read back without rows");
+}
+
+bool SameColumnsAs(const DataRow& row, const DataRow& header) {
+    return std::equal(row.begin(), row.end(), header.begin(), header.end(),
+                      [](const auto& a, const auto& b) { return a.first == b.first; });
+}
+
+// A define row is named by the raw header cells it was read under: each
+// must clean to the column at its place, or its cells would move to other
+// columns when read under the written header.
+bool LinesUpWithHeader(const DataRow& defineRow, const DataRow& header) {
+    return defineRow.size() <= header.size() &&
+           std::equal(defineRow.begin(), defineRow.end(), header.begin(),
+                      [](const auto& a, const auto& b) { return CleanColumnName(a.first) == b.first; });
+}
+
+// A row reads back as written: the first row's columns, its key as its
+// first cell, no white space (reading removes it) and no define marker
+// (its line would read as a define line).
+void CheckRowWritable(const std::string& key, const DataRow& row, const DataRow& header,
+                      std::vector<std::string>& problems) {
+    const std::string where = "row " + Quoted(key);
+    if (!SameColumnsAs(row, header)) {
+        problems.push_back(where + " has other columns than the first row");
+        return;
+    }
+    if (key.empty() || row.ValueAt(0) != key)
+        problems.push_back(where + ": a row's key must be its first cell, and not empty");
+    for (const auto& [name, value] : row)
+        if (RemoveWhiteSpace(value) != value)
+            problems.push_back(where + ", column " + Quoted(name) +
+                               ": the cell holds white space, which reading removes");
+    if (IsDefineLine(JoinedTableLine(row)))
+        problems.push_back(where + " holds \"[define]\"; its line would read back as a define line");
+}
+
 }  // namespace
 
 namespace TableText {
@@ -222,7 +302,8 @@ DataTable ParseDefines(std::string_view file, std::string_view text, std::vector
     return defines;
 }
 
-DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems) {
+DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems,
+                     std::vector<size_t>* rowLinesOut) {
     ProblemList report(file, problems);
     std::vector<std::string_view> lines = Lines(text);
     size_t header = HeaderIndex(lines);
@@ -254,6 +335,8 @@ DataTable ParseTable(std::string_view file, std::string_view text, std::vector<s
         table.Add(std::move(key), MakeRow(emptyRow, columns, cells));
         rowLines.push_back(i);
     }
+    if (rowLinesOut)
+        for (size_t line : rowLines) rowLinesOut->push_back(line + 1);
     return table;
 }
 
@@ -264,27 +347,32 @@ std::vector<std::string> Check(std::string_view file, std::string_view text) {
     return problems;
 }
 
+std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table) {
+    std::vector<std::string> problems;
+    for (const auto& [number, row] : defines)
+        if (!IsDefineLine(JoinedTableLine(row)))
+            problems.push_back("define line " + Quoted(number) +
+                               " does not hold \"[define]\"; it would read back as the header or a row");
+    if (table.empty()) return problems;
+    const DataRow& first = table.begin()->second;
+    CheckColumnNamesWritable(first, problems);
+    for (const auto& [number, row] : defines)
+        if (!LinesUpWithHeader(row, first))
+            problems.push_back("define line " + Quoted(number) + " does not line up with the header's columns; " +
+                               "its cells would read back under others");
+    for (const auto& [key, row] : table) CheckRowWritable(key, row, first, problems);
+    return problems;
+}
+
 std::string Write(const DataTable& defines, const DataTable& table) {
     std::string out(kByteOrderMark);
-    auto appendJoined = [&out](const DataRow& row, bool names) {
-        bool first = true;
-        for (const auto& [name, value] : row) {
-            if (!first) out += '\t';
-            out += names ? name : value;
-            first = false;
-        }
-    };
-    for (const auto& [number, row] : defines) {
-        appendJoined(row, false);
-        out += '\n';
-    }
+    for (const auto& [number, row] : defines) out += JoinedTableLine(row) + '\n';
     if (table.empty()) return out;
-    appendJoined(table.begin()->second, true);
-    out += '\n';
+    out += JoinedTableLine(table.begin()->second, true) + '\n';
     bool firstRow = true;
     for (const auto& [key, row] : table) {
         if (!firstRow) out += '\n';
-        appendJoined(row, false);
+        out += JoinedTableLine(row);
         firstRow = false;
     }
     return out;

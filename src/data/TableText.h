@@ -46,16 +46,32 @@ DataTable ParseDefines(std::string_view file, std::string_view text, std::vector
 // cells are dropped); a row key that appears twice (the first row is kept;
 // both lines are named); a data line with fewer cells than the header (the
 // missing cells read ""); a data line whose first cell is empty (skipped).
-DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems);
+// `rowLines`, when given, gets the line (from 1) of each row, in row order.
+DataTable ParseTable(std::string_view file, std::string_view text, std::vector<std::string>& problems,
+                     std::vector<size_t>* rowLines = nullptr);
 
 // Both of the above: every problem of a table file, for a content checker.
 std::vector<std::string> Check(std::string_view file, std::string_view text);
+
+// What keeps `table` from reading back the same (ParseTable) from Write's
+// text, one line each naming the row or column; empty when nothing does.
+// Every define row must hold "[define]" (else its line reads as the header
+// or as a row). With rows, also: the first row's column names must be
+// letters and digits only, each once and not all empty (else the header
+// line is blank); every row must have those columns in that order, its key
+// as its first cell (not empty), no white space in a cell and no
+// "[define]" in its line; every define row must line up with the header,
+// its names cleaning to the first columns in order (one read under a
+// header with a column that reading dropped in the middle does not). A
+// table without rows is written as its define lines alone, which read back
+// without their cells, for no header names them.
+std::vector<std::string> WriteProblems(const DataTable& defines, const DataTable& table);
 
 // The bytes of a table file: a UTF-8 byte-order mark; the cell values of
 // each define row joined by tabs, each followed by "\n"; when `table` has
 // rows, the column names of its first row joined by tabs and "\n", then
 // each row's values joined by tabs, "\n" between rows and none after the
-// last.
+// last. Define rows read back under the cleaned column names.
 std::string Write(const DataTable& defines, const DataTable& table);
 
 }  // namespace TableText

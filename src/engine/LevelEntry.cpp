@@ -12,6 +12,8 @@ bool ParsePositive(std::string_view text, int& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && out >= 1;
 }
+
+std::string DashedLevelName(int series, int level) { return std::to_string(series) + "-" + std::to_string(level); }
 }  // namespace
 
 bool ParseLevelOption(std::string_view text, int& series, int& level) {
@@ -24,22 +26,28 @@ bool ParseLevelOption(std::string_view text, int& series, int& level) {
     return true;
 }
 
-void SetCurrentLevel(int series, int level, bool continueSave) {
+std::string WhyNotContinuable(int series, int level) {
+    const PlayerData& record = *PlayerData::Create();
+    if (record.tempSeries == series && record.tempLevel == level) return "";
+    const std::string what = "level " + DashedLevelName(series, level) + " cannot be continued: ";
+    if (record.tempLevel == -1) return what + "the record holds no level save";
+    return what + "the record holds the save of level " + DashedLevelName(record.tempSeries, record.tempLevel);
+}
+
+bool SetCurrentLevel(int series, int level, bool continueSave) {
+    if (continueSave) {
+        const std::string why = WhyNotContinuable(series, level);
+        if (!why.empty()) {
+            tw::Log::Error(why);
+            return false;
+        }
+    }
     GameData::nowSeries = series;
     GameData::nowLevel = level;
-    GameData::isNewGame = true;
-    if (!continueSave) return;
-    const PlayerData& record = *PlayerData::Create();
-    if (record.tempSeries == series && record.tempLevel == level) {
-        GameData::isNewGame = false;
-        return;
-    }
-    tw::Log::Error("level " + std::to_string(series) + "-" + std::to_string(level) +
-                   ": the level save is of level " + std::to_string(record.tempSeries) + "-" +
-                   std::to_string(record.tempLevel) + "; starting the level new");
+    GameData::isNewGame = !continueSave;
+    return true;
 }
 
 void EnterLevel(int series, int level, bool continueSave) {
-    SetCurrentLevel(series, level, continueSave);
-    tw::Scene::Load(kLevelSceneName);
+    if (SetCurrentLevel(series, level, continueSave)) tw::Scene::Load(kLevelSceneName);
 }

@@ -33,12 +33,17 @@ std::string CurrentItemTable() { return ItemTableName(GameData::nowSeries, GameD
 std::string CurrentTipTable() { return TipTableName(GameData::nowSeries, GameData::nowLevel); }
 std::string CurrentTermPrefix() { return TermPrefix(GameData::nowSeries, GameData::nowLevel); }
 
+std::string ResultTextTerm(const std::string& answerKey, bool first) {
+    return CurrentTermPrefix() + answerKey + (first ? "_ResultText1" : "_ResultText2");
+}
+
 const DataTable* FindTable(const std::string& tableName) { return PD::DATA.Find(tableName); }
 
 bool IsNone(const std::string& field) { return field.empty() || field == "Null"; }
 
 AnswerTable BuildAnswerTable(const DataTable& table, const std::string& tableName) {
     AnswerTable built;
+    std::map<std::string, std::string> rowOfKey;
     for (const auto& [rowKey, row] : table) {
         std::string key;
         std::string missing;
@@ -60,7 +65,10 @@ AnswerTable BuildAnswerTable(const DataTable& table, const std::string& tableNam
                 firstField = false;
             }
         }
-        if (!built.outcomes.emplace(key, outcome).second) built.duplicates.push_back({key, outcome});
+        if (built.outcomes.emplace(key, outcome).second)
+            rowOfKey.emplace(key, rowKey);
+        else
+            built.duplicates.push_back({key, outcome, rowOfKey[key], rowKey});
     }
     return built;
 }

@@ -32,6 +32,9 @@ std::string CurrentAnswerTable();
 std::string CurrentItemTable();
 std::string CurrentTipTable();
 std::string CurrentTermPrefix();
+// The term of an answer's result text in the current level: the one read
+// the first time the answer runs ("..._ResultText1"), or later ("..._ResultText2").
+std::string ResultTextTerm(const std::string& answerKey, bool first);
 
 // A loaded table (PD::DATA), or null when it is not there.
 const DataTable* FindTable(const std::string& tableName);
@@ -49,6 +52,8 @@ struct AnswerTable {
     struct Duplicate {
         std::string key;
         std::string rejected;  // the later row's outcome text
+        std::string firstRow;  // the row keys of the row kept and of the later row
+        std::string laterRow;
     };
     std::map<std::string, std::string> outcomes;
     std::vector<Duplicate> duplicates;

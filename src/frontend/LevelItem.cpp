@@ -9,6 +9,7 @@
 #include "frontend/Audio.h"
 #include "frontend/Game.h"
 #include "frontend/PopMessage.h"
+#include "frontend/Shake.h"
 #include "platform/core/log.h"
 #include "platform/text/localize.h"
 #include "platform/text/terms.h"
@@ -54,12 +55,41 @@ bool LevelItem::IsTranslationMissing() const {
 
 void LevelItem::ShowTranslation() { PopMessage::ConfirmMessage("", tw::Terms::Get("System_InTranslation")); }
 
+namespace {
+
+// Into the level scene through the advert rules of the scene flow.
+void StartLevelFromItem(int series, int level, bool newGame) {
+    GameData::isNewGame = newGame;
+    GameData::nowSeries = series;
+    GameData::nowLevel = level;
+    Game::LoadScene("GameScene", true);
+}
+
+}  // namespace
+
+bool LevelItem::HoldsSaveOfThisLevel() const {
+    const PlayerData& record = *PlayerData::Create();
+    return record.tempSeries == series_ && record.tempLevel == levelNumber;
+}
+
+// "No", which Escape also answers, keeps the save: only an explicit "Yes"
+// lets the level start drop it.
+void LevelItem::AskStartOverOrContinue() {
+    const int series = series_, level = levelNumber;
+    PopMessage::YesNoMessage(
+        "", tw::Terms::Get("Home_LevelStartOver"), [series, level] { StartLevelFromItem(series, level, true); },
+        [series, level] { StartLevelFromItem(series, level, false); });
+}
+
 void LevelItem::OnBtnClick() {
     if (IsTranslationMissing()) {
         ShowTranslation();
         return;
     }
-    if (isLock || isContiune) return;
+    if (isLock || isContiune) {
+        RefuseTap(GetNode());
+        return;
+    }
     if (!PD::HasLevel(series_, levelNumber)) {
         tw::Log::Info("關卡內容還沒加入 " + std::to_string(series_) + "_" + std::to_string(levelNumber));
         PopMessage::ConfirmMessage("", tw::Terms::Get("Home_Making"));
@@ -67,7 +97,8 @@ void LevelItem::OnBtnClick() {
     }
     Audio::EffectPlay(SoundEffect::ButtonCLick, false);
     tw::Log::Info("進入關卡" + std::to_string(levelNumber));
-    GameData::isNewGame = true;
-    GameData::nowLevel = levelNumber;
-    Game::LoadScene("GameScene", true);
+    if (HoldsSaveOfThisLevel())
+        AskStartOverOrContinue();
+    else
+        StartLevelFromItem(series_, levelNumber, true);
 }

@@ -26,14 +26,18 @@ public:
     // The item's button, in this order: a level not yet translated into
     // the player's English answers "System_InTranslation" (locked or not);
     // a locked level or the continuation entry does nothing; a level whose
-    // content is not in the game yet answers "Home_Making"; otherwise the
-    // level starts as a new game.
+    // content is not in the game yet answers "Home_Making"; a level whose
+    // save the record holds asks first whether to start it over
+    // ("Home_LevelStartOver": yes starts it new, which drops the save; no
+    // continues it); otherwise the level starts as a new game.
     void OnBtnClick();
     // The "System_InTranslation" message.
     void ShowTranslation();
 
 private:
     bool IsTranslationMissing() const;
+    bool HoldsSaveOfThisLevel() const;
+    void AskStartOverOrContinue();
     void ShowQuestionMark(bool shown);
 
     int series_ = 0;  // the series of the level it stands for

@@ -6,7 +6,9 @@
 #include "frontend/Audio.h"
 #include "frontend/Game.h"
 #include "frontend/PageManerger.h"
+#include "frontend/PopMessage.h"
 #include "platform/core/log.h"
+#include "platform/text/terms.h"
 #include "services/GameSettings.h"
 
 TW_REGISTER(MainPage, Page_Base) {
@@ -55,11 +57,33 @@ void MainPage::OnToFaceBook() {
     tw::Log::Info("去FB");
 }
 
+namespace {
+
+// The term that says why the record could not be read.
+const char* ReadErrorTerm(std::error_code why) {
+    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted)
+        return "System_RecordNoPermission";
+    if (why == std::errc::is_a_directory || why == std::errc::invalid_argument || why == std::errc::not_a_directory)
+        return "System_RecordNotAFile";
+    return "System_RecordReadFailed";
+}
+
+}  // namespace
+
+void MainPage::TellIfProgressIsNotSaved() {
+    if (!PlayerData::TellReadErrorOnce()) return;
+    std::string why = tw::Terms::Get(ReadErrorTerm(PlayerData::ReadError()));
+    PopMessage::ConfirmMessage(tw::Terms::Get("System_RecordUnsavedTitle"),
+                               tw::Terms::Format("System_RecordUnsaved", {why}));
+}
+
 void MainPage::OnOpen() {
     tw::Log::Info("MainPage Open");
-    if (continueGameObj) continueGameObj->SetActive(PlayerData::Create()->tempLevel != -1);
+    // A save of a level the content lacks waits in the record until it is back.
+    if (continueGameObj) continueGameObj->SetActive(PlayerData::Create()->CanContinueLevelSave());
     ReceivingMail();
     SetMail();
+    TellIfProgressIsNotSaved();
 }
 
 tw::Routine MainPage::IE_OnOpen() {

@@ -1,6 +1,8 @@
 // MainPage: the first page of the home screen: play (series choice),
-// continue the level left through the menu, settings, about, the inbox and
-// the game's social page.
+// continue the level left through the menu (offered while the content has
+// its level), settings, about, the inbox and the game's social page. When
+// the player's record could not be read, it says once a run that progress
+// is not saved this time, and why.
 #pragma once
 
 #include "frontend/Page_Base.h"
@@ -27,6 +29,8 @@ public:
     // Shows the inbox button with its unread count, or hides it when there
     // is no mail (MainPageMail.cpp).
     void SetMail();
+    // The message that progress is not saved in this run, once a run.
+    void TellIfProgressIsNotSaved();
 
 protected:
     void OnOpen() override;

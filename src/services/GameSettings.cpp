@@ -54,7 +54,9 @@ void ReadObject(const tw::Json& value, const std::string& where, const KeyReader
     }
     for (const auto& [key, item] : value.items()) {
         std::string at = where.empty() ? key : where + "." + key;
-        auto reader = std::find_if(readers.begin(), readers.end(), [&](const auto& r) { return r.first == key; });
+        // The key goes in by an init-capture: clang 14 cannot capture a structured binding.
+        auto reader =
+            std::find_if(readers.begin(), readers.end(), [&name = key](const auto& r) { return r.first == name; });
         if (reader == readers.end()) Report(at, "unknown key");
         else reader->second(item, at);
     }

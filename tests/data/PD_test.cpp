@@ -211,6 +211,19 @@ TEST_F(PDSaveTest, AnEmptyTableLeavesOnlyTheDefineLines) {
               "\xEF\xBB\xBF" "Editornote[Define]\tanswersofthebedroom\n[define]keeprowsgrouped\n");
 }
 
+TEST_F(PDSaveTest, ATableThatWouldNotReadBackTheSameIsNotWritten) {
+    PlaceLoader(1, 3);
+    const std::string before = ReadFile(content_ / "Data/LevelData/Tip_1_3.txt");
+    DataTable nameless;
+    nameless["1"][""] = "1";
+    LogCapture log;
+    EXPECT_FALSE(PD::Save(nameless, "Tip_1_3"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "PD: table Tip_1_3 is not saved, it would not read back the same: no usable "
+                                         "column name"),
+              1);
+    EXPECT_EQ(ReadFile(content_ / "Data/LevelData/Tip_1_3.txt"), before);
+}
+
 TEST_F(PDSaveTest, RefusesWithoutALoaderOrAnEntryOfThatName) {
     LogCapture log;
     PD* loader = PlaceLoader(1, 3);

@@ -1,22 +1,29 @@
 // The player record: first run, the old-format migration, the file form,
-// broken record files, failed writes and the level save check.
+// broken and odd record files, unreadable ones, failed writes, the save
+// writer, leftovers of interrupted saves and the level save check.
 #include "data/PlayerData.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "data/DevelopMenu.h"
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
+#include "platform/io/save_writer.h"
 #include "support/file_faults.h"
+#include "support/fsync_faults.h"
 
 namespace fs = std::filesystem;
 using tw::LogCapture;
@@ -164,6 +171,8 @@ struct BrokenCase {
     std::string problem;  // part of the reported problem
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
 class BrokenRecordTest : public PlayerDataTest, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenRecordTest, IsKeptAsideReportedAndReplacedByAFreshRecord) {
@@ -184,23 +193,132 @@ TEST_P(BrokenRecordTest, IsKeptAsideReportedAndReplacedByAFreshRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, BrokenRecordTest,
-    testing::Values(
-        BrokenCase{"Empty", "", "it is empty"},
-        BrokenCase{"Blank", " \r\n", "it is empty"},
-        BrokenCase{"Truncated", R"({"language":"English","mus)", "it is not valid JSON: line 1, column"},
-        BrokenCase{"Garbled", std::string("\0\xFF{x", 4), "it is not valid JSON"},
-        BrokenCase{"NotAnObject", "[1,2]", "it is not a JSON object"},
-        BrokenCase{"TextForABool", R"({"music":"yes"})", "member \"music\" is not true or false"},
-        BrokenCase{"NumberForAText", R"({"language":1})", "member \"language\" is not a text"},
-        BrokenCase{"FractionForAnInt", R"({"tempLevel":1.5})", "member \"tempLevel\" is not a whole number"},
-        BrokenCase{"HugeInt", R"({"tempSeries":99999999999})", "member \"tempSeries\" is not a whole number"},
-        BrokenCase{"TextInAnArray", R"({"unLockLevel_new":[1,"2"]})", "member \"unLockLevel_new[1]\""},
-        BrokenCase{"ObjectForAnArray", R"({"completeStory":{}})", "member \"completeStory\" is not an array"},
-        BrokenCase{"MailOfNoType", R"({"mails":[{"m_key":"a","m_type":7}]})",
-                   "member \"mails[0].m_type\" is neither 0 (Normal) nor 1 (Ads)"},
-        BrokenCase{"MailOfWrongField", R"({"mails":[{"m_isOpen":1}]})", "member \"mails[0].m_isOpen\""},
-        BrokenCase{"MailNotAnObject", R"({"mails":["a"]})", "member \"mails[0]\" is not a mail object"}),
+    testing::Values(BrokenCase{"Empty", "", "it is empty"}, BrokenCase{"Blank", " \r\n", "it is empty"},
+                    BrokenCase{"Truncated", R"({"language":"English","mus)", "it is not valid JSON: line 1, column"},
+                    BrokenCase{"Garbled", std::string("\0\xFF{x", 4), "it is not valid JSON"},
+                    BrokenCase{"BrokenByteOutsideAText", "{\"music\":\xFFtrue}", "it is not valid JSON"},
+                    BrokenCase{"NotAnObject", "[1,2]", "it is not a JSON object"}),
     testsupport::CaseName{});
+
+// A record that has come far: settings, progress, a level save, two mails.
+PlayerData RecordThatCameFar() {
+    PlayerData record;
+    record.language = "English";
+    record.music = false;
+    record.soundEffect = false;
+    record.unlockLevel = 4;
+    record.unLockLevel_new = {3, 1};
+    record.tempSeries = 1;
+    record.tempLevel = 3;
+    record.tempLevelData = ",1_I_Look";
+    record.completeStory = {5, 0};
+    record.isShowAdsTip = record.isSelectLanguage = record.isShowBeginnerGuide = record.isOldDataToNew = true;
+    record.mails.push_back({"Level1TrueEndingTip", true, "2024/5/1 12:30:05", true, MailType::Ads});
+    record.mails.push_back({"Welcome", false, "2024/4/1 9:00:00", false, MailType::Normal});
+    return record;
+}
+
+// One member of that record's file changed; the rest must survive.
+struct OddMemberCase {
+    const char* name;
+    std::string from, to;            // the change in the file text (the first place)
+    void (*expect)(PlayerData&);     // what the record reads as, from the record that came far
+    std::string named;               // part of the error line; empty when the member reads as it is
+};
+
+void PrintTo(const OddMemberCase& c, std::ostream* out) { *out << c.name; }
+
+class OddMemberTest : public PlayerDataTest, public testing::WithParamInterface<OddMemberCase> {};
+
+TEST_P(OddMemberTest, TakesItsDefaultAndTheRestIsKept) {
+    const OddMemberCase& c = GetParam();
+    std::string text = RecordThatCameFar().ToJson();
+    size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, c.from.size(), c.to);
+    PlayerData expected = RecordThatCameFar();
+    c.expect(expected);
+    WriteRecord(text);
+
+    LogCapture log;
+    PlayerData* record = PlayerData::Create();
+    EXPECT_EQ(*record, expected);
+    bool odd = !c.named.empty();
+    EXPECT_EQ(log.Count(LogLevel::Error), odd ? 1 : 0);
+    if (odd) {
+        EXPECT_EQ(log.Count(LogLevel::Error, "Data/PlayerData.json: members that cannot be read take their "
+                                              "new-record values and the rest is used: " + c.named),
+                  1)
+            << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("the file as it was is kept as Data/") + kBrokenName), 1);
+    }
+    EXPECT_EQ(ReadFile(data_ / "Data" / kBrokenName), odd ? text : "");
+    EXPECT_EQ(ReadFile(RecordFile()), text);  // in place until the record is written back
+
+    PlayerData::OldPlayerDataToNewPlayerData();
+    EXPECT_EQ(ReadFile(RecordFile()), expected.ToJson());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OddMemberTest,
+    testing::Values(
+        OddMemberCase{"NullForABool", "\"music\":false", "\"music\":null", [](PlayerData& r) { r.music = true; },
+                      "\"music\" is not true or false"},
+        OddMemberCase{"NumberForABool", "\"music\":false", "\"music\":1", [](PlayerData& r) { r.music = true; },
+                      "\"music\" is not true or false"},
+        OddMemberCase{"TextForABool", "\"isShowAdsTip\":true", "\"isShowAdsTip\":\"yes\"",
+                      [](PlayerData& r) { r.isShowAdsTip = false; }, "\"isShowAdsTip\" is not true or false"},
+        OddMemberCase{"NumberForAText", "\"language\":\"English\"", "\"language\":1",
+                      [](PlayerData& r) { r.language = "TraditionalChinese"; }, "\"language\" is not a text"},
+        OddMemberCase{"WholeNumberWithAPoint", "\"unlockLevel\":4", "\"unlockLevel\":4.0", [](PlayerData&) {}, ""},
+        OddMemberCase{"Fraction", "\"unlockLevel\":4", "\"unlockLevel\":4.5", [](PlayerData& r) { r.unlockLevel = 1; },
+                      "\"unlockLevel\" is not a whole number of the game's range"},
+        OddMemberCase{"AboveTheIntRange", "\"unlockLevel\":4", "\"unlockLevel\":2147483648",
+                      [](PlayerData& r) { r.unlockLevel = 1; }, "\"unlockLevel\" is not a whole number"},
+        OddMemberCase{"TextInAnArray", "\"unLockLevel_new\":[3,1]", "\"unLockLevel_new\":[\"3\",1]",
+                      [](PlayerData& r) { r.unLockLevel_new = {1, 1}; },
+                      "\"unLockLevel_new[0]\" is not a whole number"},
+        OddMemberCase{"ObjectForAnArray", "\"completeStory\":[5,0]", "\"completeStory\":{}",
+                      [](PlayerData& r) { r.completeStory = {0, 0}; },
+                      "\"completeStory\" is not an array of whole numbers"},
+        OddMemberCase{"MailOfNoType", "\"m_type\":1", "\"m_type\":7", [](PlayerData& r) { r.mails.pop_front(); },
+                      "\"mails[0].m_type\" is neither 0 (Normal) nor 1 (Ads), so the mail is left out"},
+        OddMemberCase{"MailWithoutAKey", "\"m_key\":\"Level1TrueEndingTip\"", "\"m_key\":false",
+                      [](PlayerData& r) { r.mails.pop_front(); },
+                      "\"mails[0].m_key\" is not a text, so the mail is left out"},
+        OddMemberCase{"MailOfAWrongField", "\"m_isOpen\":true", "\"m_isOpen\":1",
+                      [](PlayerData& r) { r.mails[0].m_isOpen = false; }, "\"mails[0].m_isOpen\" is not true or false"},
+        OddMemberCase{"MailNotAnObject",
+                      R"({"m_key":"Level1TrueEndingTip","m_isOpen":true,"m_receivedTime":"2024/5/1 12:30:05",)"
+                      R"("m_isWatchAds":true,"m_type":1})",
+                      "\"a\"", [](PlayerData& r) { r.mails.pop_front(); },
+                      "\"mails[0]\" is not a mail object, so it is left out"},
+        OddMemberCase{"BrokenUtf8InAText", "12:30:05", "12\xFF" "30:05",
+                      [](PlayerData& r) { r.mails[0].m_receivedTime = ""; },
+                      "\"mails[0].m_receivedTime\" holds bytes that are not UTF-8"},
+        OddMemberCase{"BrokenUtf8InTheLevelSave", ",1_I_Look", ",1_I_\xC3ook",
+                      [](PlayerData& r) { r.tempLevelData = ""; }, "\"tempLevelData\" holds bytes that are not UTF-8"},
+        OddMemberCase{"BrokenUtf8InAMembersName", "\"soundEffect\":false", "\"sound\xFF\":false",
+                      [](PlayerData& r) { r.soundEffect = true; },
+                      "bytes that are not UTF-8 stand in a member's name or in a member the game does not know"},
+        OddMemberCase{"ReplacementCharacterIsAText", "12:30:05", "12:30:05 \xEF\xBF\xBD",
+                      [](PlayerData& r) { r.mails[0].m_receivedTime += " \xEF\xBF\xBD"; }, ""}),
+    [](const testing::TestParamInfo<OddMemberCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerDataTest, EveryOddMemberIsNamedInOneLine) {
+    WriteRecord(R"({"music":null,"unLockLevel_new":[4,"x"],"tempSeries":1,"tempLevel":2,"mails":[7]})");
+    LogCapture log;
+    PlayerData* record = PlayerData::Create();
+    EXPECT_TRUE(record->music);
+    EXPECT_EQ(record->unLockLevel_new, (std::vector<int>{4, 1}));
+    EXPECT_EQ(record->tempLevel, 2);
+    EXPECT_TRUE(record->mails.empty());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"music\" is not true or false; \"unLockLevel_new[1]\" is not a whole "
+                                         "number of the game's range; \"mails[0]\" is not a mail object"),
+              1)
+        << log.Lines()[0].text;
+}
 
 TEST_F(PlayerDataTest, ABrokenRecordNeverOverwritesAnEarlierOne) {
     WriteRecord("first");
@@ -220,13 +338,137 @@ TEST_F(PlayerDataTest, AFailedWriteIsReportedAndKeepsTheOldRecord) {
     LogCapture log;
     {
         FileSizeLimit limit(16);
-        EXPECT_FALSE(record->Save());
+        record->Save();
     }
     EXPECT_EQ(ReadFile(RecordFile()), kFresh);
     EXPECT_EQ(FolderEntries(data_ / "Data"), std::vector<std::string>{"PlayerData.json"});
     EXPECT_EQ(log.Count(LogLevel::Error, "the record is not saved"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(record->Save());
     EXPECT_NE(ReadFile(RecordFile()), kFresh);
+}
+
+// The rename went through, only the folder could not be flushed: the record
+// is saved, and the log says so.
+TEST_F(PlayerDataTest, ARecordWhoseFolderCannotBeFlushedIsReportedAsSaved) {
+    WriteRecord(kFresh);
+    PlayerData* record = PlayerData::Create();
+    record->music = false;
+    LogCapture log;
+    {
+        testsupport::FolderFlushFailure failure;
+        EXPECT_TRUE(record->Save());
+    }
+    EXPECT_EQ(ReadFile(RecordFile()), record->ToJson());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "PlayerData: the record is saved, but its folder could not be flushed"), 1)
+        << log.Lines()[0].text;
+    EXPECT_EQ(log.Count(LogLevel::Error, "not saved"), 0);
+}
+
+TEST_F(PlayerDataTest, SavingHandsASnapshotToTheWriterAndNeverWaitsForTheDisk) {
+    WriteRecord(kFresh);
+    PlayerData* record = PlayerData::Create();
+    tw::SaveWriter::Start();
+    testsupport::FsyncGate slowDisk;
+    record->music = false;
+    ASSERT_TRUE(record->Save());
+    ASSERT_TRUE(slowDisk.WaitUntilHeld());
+    std::string handed = record->ToJson();
+    record->soundEffect = false;  // the snapshot is taken: later changes wait for the next save
+    EXPECT_EQ(ReadFile(RecordFile()), kFresh);
+    slowDisk.Open();
+    tw::SaveWriter::Stop();
+    EXPECT_EQ(ReadFile(RecordFile()), handed);
+}
+
+// Leftovers of a save that a kill cut short go at the first read of a run.
+TEST_F(PlayerDataTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStartUp) {
+    WriteRecord(kFresh);
+    WriteFile(data_ / "Data/PlayerData.json.tmp-Ab12Cd", kFresh);
+    WriteFile(data_ / "Data/PlayerData.json.tmp-x9Y8z7", "{\"langu");
+    LogCapture log;
+    StartUp();
+    EXPECT_EQ(FolderEntries(data_ / "Data"), std::vector<std::string>{"PlayerData.json"});
+    EXPECT_EQ(log.Count(LogLevel::Info, "removed 2 temporary file(s) that an interrupted save left"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& record);
+    std::errc why;
+    bool permissionsChecked = false;  // even for root, who otherwise reads any file
+};
+
+// While it lives, files are opened with the permissions of "nobody", also
+// when the test runs as root (Linux's file-system user id).
+class OpenedAsNobody {
+public:
+    OpenedAsNobody() : root_(geteuid() == 0) {
+        if (root_) setfsuid(65534);
+    }
+    ~OpenedAsNobody() {
+        if (root_) setfsuid(0);
+    }
+
+private:
+    bool root_;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableRecordTest : public PlayerDataTest, public testing::WithParamInterface<UnreadableCase> {};
+
+// A passing error must not cost the player the record: it stays as it is,
+// nothing is saved in this run, and the player is told once.
+TEST_P(UnreadableRecordTest, IsLeftAsItIsAndNothingIsSavedThisRun) {
+    const UnreadableCase& c = GetParam();
+    c.make(RecordFile());
+    auto before = FolderEntries(data_ / "Data");
+    LogCapture log;
+    PlayerData* record;
+    {
+        std::optional<OpenedAsNobody> nobody;
+        if (c.permissionsChecked) nobody.emplace();
+        record = StartUp();
+    }
+    EXPECT_EQ(PlayerData::ReadError(), c.why) << PlayerData::ReadError().message();
+    EXPECT_EQ(log.Count(LogLevel::Error, "Data/PlayerData.json is there but cannot be read"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "nothing is saved in this run"), 1);
+    record->music = false;
+    EXPECT_FALSE(record->Save());
+    EXPECT_EQ(FolderEntries(data_ / "Data"), before);
+    EXPECT_TRUE(PlayerData::TellReadErrorOnce());
+    EXPECT_FALSE(PlayerData::TellReadErrorOnce());
+    fs::permissions(RecordFile(), fs::perms::owner_all);
+    if (fs::is_regular_file(RecordFile())) {
+        EXPECT_EQ(ReadFile(RecordFile()), kFresh);
+    }
+
+    PlayerData::Reset();  // the next run reads it again
+    EXPECT_FALSE(PlayerData::TellReadErrorOnce());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, UnreadableRecordTest,
+    testing::Values(UnreadableCase{"AFolderInItsPlace",
+                                   [](const fs::path& record) { fs::create_directories(record / "inside"); },
+                                   std::errc::is_a_directory},
+                    UnreadableCase{"NoPermission",
+                                   [](const fs::path& record) {
+                                       WriteFile(record, kFresh);
+                                       fs::permissions(record, fs::perms::none);
+                                   },
+                                   std::errc::permission_denied, true}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerDataTest, ARecordThatCanBeReadSavesAsUsual) {
+    WriteRecord(kFresh);
+    StartUp();
+    EXPECT_FALSE(PlayerData::ReadError());
+    EXPECT_FALSE(PlayerData::TellReadErrorOnce());
+    EXPECT_TRUE(PlayerData::Create()->Save());
 }
 
 struct LevelSaveCase {
@@ -235,7 +477,10 @@ struct LevelSaveCase {
     int series, level;
     bool cleared;
     int keptSeries = -1, keptLevel = -1;
+    bool continuable = false;  // the content has its level
 };
+
+void PrintTo(const LevelSaveCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelSaveTest : public PlayerDataTest, public testing::WithParamInterface<LevelSaveCase> {};
 
@@ -250,22 +495,37 @@ TEST_P(LevelSaveTest, IsJudgedAfterTheMigration) {
     EXPECT_EQ(record->tempLevel, c.keptLevel);
     EXPECT_EQ(record->tempLevelData, c.cleared ? "" : ",1_I_Look");
     EXPECT_EQ(log.Count(LogLevel::Error, "the level save names series"), c.cleared ? 1 : 0);
+    EXPECT_EQ(record->CanContinueLevelSave(), c.continuable);
+    bool waiting = !c.cleared && !c.continuable && c.keptLevel != -1;
+    EXPECT_EQ(log.Count(LogLevel::Info, "is kept; the content has no such level"), waiting ? 1 : 0);
     EXPECT_EQ(ReadFile(RecordFile()), record->ToJson());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, LevelSaveTest,
-    testing::Values(LevelSaveCase{"OldSaveBecomesSeriesOne", false, -1, 3, false, 1, 3},
+    testing::Values(LevelSaveCase{"OldSaveBecomesSeriesOne", false, -1, 3, false, 1, 3, true},
                     // level 8 is reached through the character choice, past the level page's six
-                    LevelSaveCase{"LevelPastTheLevelPageButInTheContent", true, 1, 8, false, 1, 8},
+                    LevelSaveCase{"LevelPastTheLevelPageButInTheContent", true, 1, 8, false, 1, 8, true},
                     LevelSaveCase{"NoSave", true, -1, -1, false},
                     LevelSaveCase{"NewSaveWithoutSeries", true, -1, 3, true},
                     LevelSaveCase{"SeriesBeyondTheGame", true, 3, 1, true},
                     LevelSaveCase{"LevelZero", true, 1, 0, true},
-                    LevelSaveCase{"LevelNotInTheContent", true, 1, 4, true},
+                    // a partial install, an older content folder: the save waits for its level
+                    LevelSaveCase{"LevelNotInTheContent", true, 1, 4, false, 1, 4},
                     LevelSaveCase{"SeriesWithoutLevel", true, 2, -1, true},
-                    LevelSaveCase{"OldSaveOfAMissingLevel", false, -1, 99, true}),
+                    LevelSaveCase{"OldSaveOfALevelNotInTheContent", false, -1, 99, false, 1, 99}),
     testsupport::CaseName{});
+
+TEST_F(PlayerDataTest, ASaveOfALevelTheContentLacksCanBeContinuedOnceItHasIt) {
+    WriteRecord(R"({"isOldDataToNew":true,"tempSeries":1,"tempLevel":4,"tempLevelData":",1_I_Look"})");
+    PlayerData* record = StartUp();
+    EXPECT_FALSE(record->CanContinueLevelSave());
+    PlayerData::Reset();
+    tw::Files::SetContentFolder(fs::path(TRIWORD_TEST_DIR) / "fixtures/home/levels");  // it has level 4
+    record = StartUp();
+    EXPECT_TRUE(record->CanContinueLevelSave());
+    EXPECT_EQ(record->tempLevelData, ",1_I_Look");
+}
 
 TEST_F(PlayerDataTest, FinishingTheHighestUnlockedLevelUnlocksTheNext) {
     PlayerData record;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,16 @@ std::vector<std::string> RowKeysOf(const DataTable& table) {
     std::vector<std::string> keys;
     for (const auto& [key, row] : table) keys.push_back(key);
     return keys;
+}
+
+// The cells of the define rows in order, a "|" before each row.
+std::vector<std::string> ValuesOf(const DataTable& defines) {
+    std::vector<std::string> values;
+    for (const auto& [number, row] : defines) {
+        values.push_back("|");
+        for (const auto& [name, value] : row) values.push_back(value);
+    }
+    return values;
 }
 
 std::vector<std::string> Columns(const DataRow& row) {
@@ -172,6 +185,98 @@ TEST(TableTextTest, WritingRowsEndsWithoutALineBreakAndReadsBackTheSame) {
     EXPECT_EQ(written, "\xEF\xBB\xBF[define]\tnote\nKey\tName\n1\tDoor\n2\tBed");
     EXPECT_EQ(Parse(written), table);
     EXPECT_EQ(Defines(written), Defines(text));
+}
+
+// A white space character made of the broken bytes around a space is
+// removed too: a cleaned cell reads the same when it is read again.
+TEST(TableTextTest, CleaningLeavesNoWhiteSpaceEvenWhereBrokenBytesJoin) {
+    std::string text = "Key\tName\n1\t\xC2 \x85" "open\xE2\x80 \xA8" "door\n";
+    DataTable table = Parse(text);
+    EXPECT_EQ(table.Get("1").Get("Name"), "opendoor");
+    EXPECT_EQ(Parse(TableText::Write(DataTable(), table)), table);
+}
+
+// The written text of a table reads back as the same table, or WriteProblems
+// says why it would not.
+TEST(TableTextTest, WriteProblemsNameWhatWouldNotReadBackTheSame) {
+    auto row = [](std::initializer_list<std::pair<const char*, const char*>> cells) {
+        DataRow made;
+        for (const auto& [name, value] : cells) made[name] = value;
+        return made;
+    };
+    auto table = [](std::initializer_list<std::pair<const char*, DataRow>> rows) {
+        DataTable made;
+        for (const auto& [key, cells] : rows) made[key] = cells;
+        return made;
+    };
+    DataTable marked;
+    marked["0"] = row({{"Key", "[define]"}});
+    DataTable unmarked;
+    unmarked["0"] = row({{"Key", "note"}});
+    DataTable twoUnmarked = unmarked;  // without rows, the second would read back as a row
+    twoUnmarked["1"] = row({{"Key", "more"}});
+    struct Case {
+        const char* what;
+        DataTable defines, table;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"sound", marked, table({{"1", row({{"Key", "1"}, {"Name", "Door"}})}}), {}},
+        {"no rows", marked, DataTable(), {}},
+        {"no rows, define rows without their marker", twoUnmarked, DataTable(),
+         {"define line \"0\" does not hold \"[define]\"; it would read back as the header or a row",
+          "define line \"1\" does not hold \"[define]\"; it would read back as the header or a row"}},
+        {"no usable column name", {}, table({{"1", row({{"", "1"}})}}),
+         {"no usable column name: the header line would be blank and the table would read back without rows"}},
+        {"a column name that reading cleans", {}, table({{"1", row({{"Key", "1"}, {"Item_1", "Box"}})}}),
+         {"column \"Item_1\" holds characters other than letters and digits; it would read back as \"Item1\""}},
+        {"rows of other columns", {},
+         table({{"1", row({{"Key", "1"}, {"Name", "Door"}})}, {"2", row({{"Key", "2"}, {"Target", "Reply_1"}})}}),
+         {"row \"2\" has other columns than the first row"}},
+        {"a key that is not the first cell", {}, table({{"1", row({{"Key", "One"}})}}),
+         {"row \"1\": a row's key must be its first cell, and not empty"}},
+        {"white space in a cell", {}, table({{"1", row({{"Key", "1"}, {"Name", "open door"}})}}),
+         {"row \"1\", column \"Name\": the cell holds white space, which reading removes"}},
+        {"a define marker in a row", {}, table({{"1", row({{"Key", "1"}, {"Name", "[Define]"}})}}),
+         {"row \"1\" holds \"[define]\"; its line would read back as a define line"}},
+        {"a define row without its marker", unmarked, table({{"1", row({{"Key", "1"}})}}),
+         {"define line \"0\" does not hold \"[define]\"; it would read back as the header or a row"}},
+        {"a define row under a column that reading dropped", Defines("[define]\tb\tc\td\nKey\tNa me\tName\tTarget\n"),
+         table({{"1", row({{"Key", "1"}, {"Name", "Box"}, {"Target", "Reply_3"}})}}),
+         {"define line \"0\" does not line up with the header's columns; its cells would read back under others"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TableText::WriteProblems(c.defines, c.table), c.problems);
+        const std::string written = TableText::Write(c.defines, c.table);
+        std::vector<std::string> ignored;
+        // Without rows there is no header, and define lines read back without cells.
+        const bool same = TableText::ParseTable(kFile, written, ignored) == c.table &&
+                          (c.table.empty() || ValuesOf(TableText::ParseDefines(kFile, written, ignored)) ==
+                                                  ValuesOf(c.defines));
+        EXPECT_EQ(same, c.problems.empty())
+            << "the problems are real ones";
+    }
+}
+
+// Every shipped table, read and written again, reads back the same.
+TEST(TableTextTest, ShippedTablesWriteAndReadBackTheSame) {
+    namespace fs = std::filesystem;
+    int tables = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TRIWORD_CONTENT_DIR) / "Data")) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        DataTable table = Parse(text);
+        DataTable defines = Defines(text);
+        EXPECT_EQ(TableText::WriteProblems(defines, table), std::vector<std::string>{});
+        std::string written = TableText::Write(defines, table);
+        EXPECT_EQ(Parse(written), table);
+        EXPECT_EQ(Defines(written), defines);
+        ++tables;
+    }
+    EXPECT_GE(tables, 4);
 }
 
 }  // namespace

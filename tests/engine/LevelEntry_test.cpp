@@ -63,19 +63,41 @@ protected:
 TEST_F(LevelEntryTest, ContinuingTheSavedLevelContinuesIt) {
     PlayerData::Create()->tempSeries = 1;
     PlayerData::Create()->tempLevel = 4;
-    SetCurrentLevel(1, 4, true);
+    EXPECT_EQ(WhyNotContinuable(1, 4), "");
+    EXPECT_TRUE(SetCurrentLevel(1, 4, true));
     EXPECT_EQ(GameData::nowSeries, 1);
     EXPECT_EQ(GameData::nowLevel, 4);
     EXPECT_FALSE(GameData::isNewGame);
 }
 
-TEST_F(LevelEntryTest, ContinuingAnotherLevelThanTheSavedOneStartsItNew) {
-    PlayerData::Create()->tempSeries = 1;
-    PlayerData::Create()->tempLevel = 2;
-    LogCapture log;
-    SetCurrentLevel(1, 4, true);
-    EXPECT_TRUE(GameData::isNewGame);
-    EXPECT_EQ(log.Count(LogLevel::Error, "level 1-4: the level save is of level 1-2; starting the level new"), 1);
+// Continuing a level whose save the record does not hold is refused and
+// changes nothing: a new game would wipe the save of the level left.
+TEST_F(LevelEntryTest, ContinuingWithoutThatLevelsSaveIsRefused) {
+    struct Case {
+        int savedSeries, savedLevel;
+        const char* why;
+    };
+    const Case cases[] = {
+        {-1, -1, "level 1-4 cannot be continued: the record holds no level save"},
+        {1, 2, "level 1-4 cannot be continued: the record holds the save of level 1-2"},
+        {2, 4, "level 1-4 cannot be continued: the record holds the save of level 2-4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PlayerData::Create()->tempSeries = c.savedSeries;
+        PlayerData::Create()->tempLevel = c.savedLevel;
+        GameData::nowSeries = 2;
+        GameData::nowLevel = 3;
+        GameData::isNewGame = false;
+        EXPECT_EQ(WhyNotContinuable(1, 4), c.why);
+        LogCapture log;
+        EXPECT_FALSE(SetCurrentLevel(1, 4, true));
+        EXPECT_EQ(log.Count(LogLevel::Error, c.why), 1);
+        EXPECT_EQ(GameData::nowSeries, 2);
+        EXPECT_EQ(GameData::nowLevel, 3);
+        EXPECT_FALSE(GameData::isNewGame);
+        EXPECT_FALSE(PlayerData::HasePlayerData()) << "nothing is written";
+    }
 }
 
 TEST(LevelSceneDataTest, TheLevelSceneAndItsTemplatesAreSound) {

@@ -62,6 +62,8 @@ TEST(LevelTablesTest, TheFirstOfTwoEqualAnswersWinsAndARowWithoutActionsIsLeftOu
     EXPECT_EQ(built.outcomes.at("I_Look_Door"), "Coin");
     ASSERT_EQ(built.duplicates.size(), 1u);
     EXPECT_EQ(built.duplicates[0].rejected, "Box");
+    EXPECT_EQ(built.duplicates[0].firstRow, "1");
+    EXPECT_EQ(built.duplicates[0].laterRow, "2");
     EXPECT_EQ(built.problems, (Keys{"Data/LevelData/Game_1_9.txt: 3: no column \"Action3\"; the row is left out"}));
 }
 
@@ -77,12 +79,14 @@ TEST_F(LevelCheckTest, TheEventTemplateOfTheLevelWinsOverTheSharedOne) {
 
 TEST_F(LevelCheckTest, TheFixtureLevelHasOnlyItsDeliberateDuplicate) {
     EXPECT_EQ(CheckLevelTables(1, 1),
-              Keys{"Data/LevelData/Game_1_1.txt: I_Look_Door: the answer appears twice; the later row is ignored"});
+              Keys{"Data/LevelData/Game_1_1.txt: I_Look_Door: the answer appears twice, on lines 2 and 5 (rows \"1\" "
+                   "and \"4\"); the later row is ignored"});
 }
 
 TEST_F(LevelCheckTest, EveryFaultOfABrokenLevelIsNamed) {
     const Keys expected = {
-        "Data/LevelData/Game_1_2.txt: I_Look_Door: the answer appears twice; the later row is ignored",
+        "Data/LevelData/Game_1_2.txt: I_Look_Door: the answer appears twice, on lines 2 and 6 (rows \"1\" and \"5\"); "
+        "the later row is ignored",
         "Data/LevelData/Game_1_2.txt: I_Open_Box: the outcome \"Null_Null_Null_Null_Null_Null_Two_Parts\" has 8 "
         "fields, not 7 (card keys and event names must not hold \"_\")",
         "Data/LevelData/Game_1_2.txt: 1: Item1 \"Ghost\" is not a card of Item_1_2",

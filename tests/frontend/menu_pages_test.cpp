@@ -331,7 +331,7 @@ TEST_F(MenuPagesTest, EscapeTapsTheBackButtonOfTheTopmostPanelUnlessAMessageBoxI
     Play("tap Canvas/Pages/MainPage/Menu/PlayButton\n");
     Play("tap Canvas/Pages/SeriesSelectPage/Items/Series2\n");
     ASSERT_TRUE(PopMessage::IsAnyShown());
-    Play("key Escape\n");  // answers the box; the page stays
+    Play("key Escape\n");  // closes the box; the page stays
     EXPECT_FALSE(PopMessage::IsAnyShown());
     EXPECT_TRUE(PageShown("SeriesSelectPage"));
     Play("key Escape\n");

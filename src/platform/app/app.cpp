@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/io/save_writer.h"
 #include "platform/io/scene_loader.h"
 #include "platform/text/terms.h"
 
@@ -41,6 +42,7 @@ bool SetUpEngine(const Options& options, const std::string& defaultContent) {
     if (!options.data.empty()) Files::SetDataFolder(options.data);
     Terms::LoadAll();
     InstallSceneLoader();
+    SaveWriter::Start();
     return true;
 }
 

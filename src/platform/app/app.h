@@ -21,8 +21,9 @@ struct Options {
 // `error` set when an option lacks its value.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
-// Sets the folders, loads the terms and installs the scene loader. False
-// when the content folder is missing.
+// Sets the folders, loads the terms, installs the scene loader and starts
+// the save writer (saves are written off the main thread from then on).
+// False when the content folder is missing.
 bool SetUpEngine(const Options& options, const std::string& defaultContent);
 
 }  // namespace tw

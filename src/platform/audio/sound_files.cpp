@@ -25,13 +25,18 @@ const fs::path& SoundFiles::GeneratedFolder() { return generatedFolder; }
 
 fs::path SoundFiles::Find(std::string_view name) {
     if (!Files::IsSafePath(name)) return {};
-    const fs::path* folders[] = {&Files::ContentFolder(), &generatedFolder};
-    for (const fs::path* folder : folders) {
-        for (const char* extension : kExtensions) {
-            fs::path file = *folder / (std::string(name) + extension);
-            std::error_code error;
-            if (fs::is_regular_file(file, error)) return file;
-        }
+    // In the content folder through Files, so that a link leading out of it
+    // is refused like for every other content file.
+    for (const char* extension : kExtensions) {
+        const std::string resource = std::string(name) + extension;
+        std::error_code error;
+        if (Files::ContentExists(resource) && fs::is_regular_file(Files::ContentFolder() / resource, error))
+            return Files::ContentFolder() / resource;
+    }
+    for (const char* extension : kExtensions) {
+        fs::path file = generatedFolder / (std::string(name) + extension);
+        std::error_code error;
+        if (fs::is_regular_file(file, error)) return file;
     }
     return {};
 }

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "platform/core/log.h"
@@ -61,33 +59,61 @@ std::optional<fs::path> Resolve(const fs::path& folder, std::string_view kind, s
     return std::nullopt;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() { return std::generic_category().message(errno); }
 
-bool ReadWholeFile(const fs::path& file, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    auto size = fs::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) return false;
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<uintmax_t>(in.gcount()) != size) return false;
+// Reads a whole file as it is now, whatever its size claims; a special file
+// (a folder, a pipe) is refused instead of being waited on.
+bool ReadWholeFile(const fs::path& file, std::string& out, std::error_code& why) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why.assign(errno, std::generic_category());
+        return false;
+    }
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) why.assign(errno, std::generic_category());
+    else if (S_ISDIR(info.st_mode)) why = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(info.st_mode)) why = std::make_error_code(std::errc::invalid_argument);
+    char chunk[16384];
+    while (!why) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) why.assign(errno, std::generic_category());
+        if (got <= 0) break;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (why) return false;
     out = std::move(bytes);
     return true;
 }
 
-bool Read(const fs::path& folder, std::string_view kind, std::string_view path, std::string& out) {
-    auto file = Resolve(folder, kind, path);
-    if (!file) return false;
-    if (ReadWholeFile(*file, out)) return true;
-    Log::Error("cannot read " + std::string(kind) + " file " + file->string());
-    return false;
+// The content folder as the system resolves it, looked up once per folder.
+const fs::path& ResolvedContentFolder() {
+    static fs::path resolvedFor, resolved;
+    if (resolvedFor != contentFolder || resolved.empty()) {
+        std::error_code ec;
+        resolved = fs::canonical(contentFolder, ec);
+        resolvedFor = contentFolder;
+    }
+    return resolved;
 }
 
-bool Exists(const fs::path& folder, std::string_view kind, std::string_view path) {
-    auto file = Resolve(folder, kind, path);
-    std::error_code ec;
-    return file && fs::exists(*file, ec);
+bool IsWithinFolder(const fs::path& path, const fs::path& folder) {
+    auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return inFolder == folder.end();
+}
+
+// The content file as the system resolves it (links followed). Nothing
+// when it is not there (`why` says so) or when it lies outside the content
+// folder (logged; `why` stays clear).
+std::optional<fs::path> ResolveInsideContent(const fs::path& file, std::string_view path, std::error_code& why) {
+    fs::path resolved = fs::canonical(file, why);
+    if (why) return std::nullopt;
+    const fs::path& folder = ResolvedContentFolder();
+    if (!folder.empty() && IsWithinFolder(resolved, folder)) return resolved;
+    Log::Error("content path \"" + std::string(path) + "\" refused: a link leads out of the content folder");
+    return std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -111,11 +137,12 @@ bool SyncFolder(const fs::path& folder) {
 }
 
 // Writes `bytes` to a new file beside `target` and renames it over the
-// target. Returns why it failed, or empty on success.
-std::string ReplaceFile(const fs::path& target, std::string_view bytes) {
+// target, then syncs the folder so that the rename itself survives a power
+// cut.
+FileWrite ReplaceFile(const fs::path& target, std::string_view bytes) {
     std::string temp = target.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return "cannot create a temporary file: " + ErrnoText();
+    if (fd < 0) return {false, "cannot create a temporary file: " + ErrnoText()};
     std::string problem;
     if (!WriteAll(fd, bytes)) problem = "cannot write: " + ErrnoText();
     else if (::fsync(fd) != 0) problem = "cannot sync: " + ErrnoText();
@@ -124,10 +151,10 @@ std::string ReplaceFile(const fs::path& target, std::string_view bytes) {
         problem = "cannot replace the file: " + ErrnoText();
     if (!problem.empty()) {
         ::unlink(temp.c_str());
-        return problem;
+        return {false, problem};
     }
-    if (!SyncFolder(target.parent_path())) return "written, but cannot sync its folder: " + ErrnoText();
-    return {};
+    if (!SyncFolder(target.parent_path())) return {true, "its folder could not be flushed: " + ErrnoText()};
+    return {true, {}};
 }
 
 // Appends `bytes` to `file`; on a failed write, cuts the file back to its
@@ -161,11 +188,19 @@ const fs::path& Files::DataFolder() {
 bool Files::IsSafePath(std::string_view path) { return PathProblem(path).empty(); }
 
 bool Files::ReadContent(std::string_view resourcePath, std::string& out) {
-    return Read(ContentFolder(), "content", resourcePath, out);
+    auto file = Resolve(ContentFolder(), "content", resourcePath);
+    if (!file) return false;
+    std::error_code why;
+    auto inside = ResolveInsideContent(*file, resourcePath, why);
+    if (inside && ReadWholeFile(*inside, out, why)) return true;
+    if (why) Log::Error("cannot read content file " + file->string() + ": " + why.message());
+    return false;
 }
 
 bool Files::ContentExists(std::string_view resourcePath) {
-    return Exists(ContentFolder(), "content", resourcePath);
+    auto file = Resolve(ContentFolder(), "content", resourcePath);
+    std::error_code why;
+    return file && ResolveInsideContent(*file, resourcePath, why);
 }
 
 std::vector<std::string> Files::ListContent(std::string_view folder, std::string_view extension) {
@@ -189,10 +224,27 @@ std::vector<std::string> Files::ListContent(std::string_view folder, std::string
 }
 
 bool Files::ReadData(std::string_view path, std::string& out) {
-    return Read(DataFolder(), "data", path, out);
+    auto file = Resolve(DataFolder(), "data", path);
+    if (!file) return false;
+    std::error_code why;
+    if (ReadWholeFile(*file, out, why)) return true;
+    Log::Error("cannot read data file " + file->string() + ": " + why.message());
+    return false;
 }
 
-bool Files::DataExists(std::string_view path) { return Exists(DataFolder(), "data", path); }
+bool Files::DataExists(std::string_view path) {
+    auto file = Resolve(DataFolder(), "data", path);
+    std::error_code ec;
+    return file && fs::exists(*file, ec);
+}
+
+bool Files::ReadData(std::string_view path, std::string& out, std::error_code& why) {
+    if (!IsSafePath(path)) {
+        why = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    return ReadWholeFile(DataFolder() / fs::path(std::string(path)), out, why);
+}
 
 bool Files::DeleteData(std::string_view path) {
     auto file = Resolve(DataFolder(), "data", path);
@@ -228,14 +280,44 @@ bool Files::RenameData(std::string_view from, std::string_view to) {
 }
 
 bool Files::WriteDataAtomic(std::string_view path, std::string_view bytes) {
-    auto target = Resolve(DataFolder(), "data", path);
+    auto target = DataFile(path);
     if (!target) return false;
+    FileWrite write = ReplaceDataFile(*target, bytes);
+    if (write.replaced && !write.problem.empty())
+        Log::Error("data file " + target->string() + " is written, but " + write.problem);
+    else if (!write.replaced)
+        Log::Error("cannot write data file " + target->string() + ": " + write.problem);
+    return write.replaced;
+}
+
+std::optional<fs::path> Files::DataFile(std::string_view path) { return Resolve(DataFolder(), "data", path); }
+
+FileWrite Files::ReplaceDataFile(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
-    fs::create_directories(target->parent_path(), ec);
-    std::string problem = ec ? "cannot create its folder: " + ec.message() : ReplaceFile(*target, bytes);
-    if (problem.empty()) return true;
-    Log::Error("cannot write data file " + target->string() + ": " + problem);
-    return false;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return {false, "cannot create its folder: " + ec.message()};
+    return ReplaceFile(file, bytes);
+}
+
+int Files::RemoveLeftoverTemporaries(std::string_view path) {
+    auto target = DataFile(path);
+    if (!target) return 0;
+    const std::string prefix = target->filename().string() + ".tmp-";
+    const size_t nameLength = prefix.size() + 6;  // mkstemp's XXXXXX
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(target->parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.size() == nameLength && name.starts_with(prefix) && it->is_regular_file(kind))
+            leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& leftover : leftovers) {
+        if (fs::remove(leftover, ec)) ++removed;
+        else Log::Error("cannot remove the leftover temporary file " + leftover.string() + ": " + ec.message());
+    }
+    return removed;
 }
 
 bool Files::AppendData(std::string_view path, std::string_view bytes) {

@@ -86,6 +86,8 @@ Node* TreeBuilder::NewNode(const Place& place, std::string name) {
     return place.owner->get();
 }
 
+void TreeBuilder::ForgetParsedFiles() { Cache().clear(); }
+
 std::unique_ptr<Node> TreeBuilder::BuildTemplate(std::string_view resourcePath) {
     std::unique_ptr<Node> root;
     std::string path(resourcePath), problem;

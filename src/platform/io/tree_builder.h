@@ -29,6 +29,11 @@ public:
     // the field: "Templates/Game/Card.json: Card/Text: Label.fontSize: ...".
     const std::vector<std::string>& Errors() const { return errors_; }
 
+    // Files are parsed once a run, for content does not change while the
+    // game runs. This forgets them, so that the next build reads them
+    // afresh: for the fuzzers, which rewrite one file for every input.
+    static void ForgetParsedFiles();
+
 private:
     struct Source;
     struct Place;

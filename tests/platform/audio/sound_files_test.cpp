@@ -81,4 +81,14 @@ TEST_F(SoundFilesTest, NamesThatLeaveTheFolderFindNothing) {
     }
 }
 
+TEST_F(SoundFilesTest, AContentLinkLeadingOutIsNotFollowed) {
+    Make("outside/Key.ogg");
+    Make("content/Audio/Inside.ogg");
+    Make("generated/Audio/Key.wav");
+    fs::create_symlink(root_ / "outside/Key.ogg", root_ / "content/Audio/Key.ogg");
+    fs::create_symlink(root_ / "content/Audio/Inside.ogg", root_ / "content/Audio/Door.ogg");
+    EXPECT_EQ(SoundFiles::Find("Audio/Key"), root_ / "generated/Audio/Key.wav");
+    EXPECT_EQ(SoundFiles::Find("Audio/Door"), root_ / "content/Audio/Door.ogg");
+}
+
 }  // namespace

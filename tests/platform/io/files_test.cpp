@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "support/file_faults.h"
+#include "support/fsync_faults.h"
 
 namespace fs = std::filesystem;
 using namespace tw;
@@ -86,6 +87,42 @@ TEST_F(FilesTest, MissingOrFolderContentIsAnErrorNamingTheFile) {
     EXPECT_FALSE(Files::ContentExists("Data/Missing.txt"));
 }
 
+// Links inside a content folder of the test's own: those that lead out of
+// it are refused, those that stay inside work, also when the content folder
+// itself is reached through a link.
+TEST_F(FilesTest, ContentLinksAreFollowedOnlyWhileTheyStayInside) {
+    fs::path content = root_ / "content";
+    fs::create_directories(content / "Data");
+    fs::create_directories(root_ / "elsewhere");
+    WriteFile(content / "Data/Real.txt", "inside");
+    WriteFile(root_ / "outside.txt", "outside");
+    WriteFile(root_ / "elsewhere/Table.txt", "outside too");
+    fs::create_symlink("Real.txt", content / "Data/Alias.txt");
+    fs::create_symlink("../../outside.txt", content / "Data/Out.txt");
+    fs::create_symlink(root_ / "outside.txt", content / "Data/Absolute.txt");
+    fs::create_symlink("../elsewhere", content / "Elsewhere");
+    fs::create_symlink("content", root_ / "content-link");
+
+    for (const fs::path& folder : {content, root_ / "content-link"}) {
+        SCOPED_TRACE("content folder " + folder.string());
+        Files::SetContentFolder(folder);
+        for (std::string_view path : {"Data/Real.txt", "Data/Alias.txt"}) {
+            std::string text;
+            EXPECT_TRUE(Files::ReadContent(path, text)) << path;
+            EXPECT_EQ(text, "inside");
+            EXPECT_TRUE(Files::ContentExists(path));
+        }
+        for (std::string_view path : {"Data/Out.txt", "Data/Absolute.txt", "Elsewhere/Table.txt"}) {
+            LogCapture log;
+            std::string text = "untouched";
+            EXPECT_FALSE(Files::ReadContent(path, text)) << path;
+            EXPECT_FALSE(Files::ContentExists(path)) << path;
+            EXPECT_EQ(text, "untouched");
+            EXPECT_EQ(log.Count(LogLevel::Error, "a link leads out of the content folder"), 2) << path;
+        }
+    }
+}
+
 TEST_F(FilesTest, ListsContentRecursivelySortedAndFilteredByExtension) {
     std::vector<std::string> terms = {"Localization/Base.tsv", "Localization/Series/Extra.tsv"};
     EXPECT_EQ(Files::ListContent("Localization", ".tsv"), terms);
@@ -148,6 +185,57 @@ TEST_F(FilesTest, FailedRenameOntoAFolderLeavesNoTemporaryFile) {
     EXPECT_TRUE(fs::is_directory(data_ / "record.json" / "inside"));
     EXPECT_EQ(FolderEntries(data_), std::vector<std::string>{"record.json"});
     EXPECT_EQ(log.Count(LogLevel::Error, "record.json"), 1);
+}
+
+TEST_F(FilesTest, AReadThatFailsSaysWhyWithoutALog) {
+    fs::create_directories(data_ / "Data/PlayerData.json");
+    WriteFile(data_ / "Data/Plain", "a file");
+    struct Case {
+        const char* path;
+        std::errc why;
+    };
+    for (Case c : {Case{"Data/Missing.json", std::errc::no_such_file_or_directory},
+                   Case{"Data/PlayerData.json", std::errc::is_a_directory},
+                   Case{"Data/Plain/Below.json", std::errc::not_a_directory},
+                   Case{"../outside.json", std::errc::invalid_argument}}) {
+        LogCapture log;
+        std::string out = "untouched";
+        std::error_code why;
+        EXPECT_FALSE(Files::ReadData(c.path, out, why)) << c.path;
+        EXPECT_EQ(why, c.why) << c.path << ": " << why.message();
+        EXPECT_EQ(out, "untouched");
+        EXPECT_EQ(log.Lines().size(), 0u) << c.path;
+    }
+    std::string out;
+    std::error_code why;
+    EXPECT_TRUE(Files::ReadData("Data/Plain", out, why));
+    EXPECT_EQ(out, "a file");
+}
+
+TEST_F(FilesTest, AWriteWhoseFolderCannotBeFlushedIsWrittenAndSaysSo) {
+    WriteFile(data_ / "record.json", "old");
+    LogCapture log;
+    testsupport::FolderFlushFailure failure;
+    FileWrite write = Files::ReplaceDataFile(data_ / "record.json", "new");
+    EXPECT_TRUE(write.replaced);
+    EXPECT_EQ(write.problem, "its folder could not be flushed: Input/output error");
+    EXPECT_TRUE(Files::WriteDataAtomic("record.json", "newer"));
+    EXPECT_EQ(ReadFile(data_ / "record.json"), "newer");
+    EXPECT_EQ(log.Count(LogLevel::Error, "record.json is written, but its folder could not be flushed"), 1);
+    EXPECT_EQ(FolderEntries(data_), std::vector<std::string>{"record.json"});
+}
+
+TEST_F(FilesTest, LeftoversOfInterruptedAtomicWritesAreRemoved) {
+    fs::create_directories(data_ / "Data");
+    for (const char* name : {"PlayerData.json", "PlayerData.json.tmp-a1B2c3", "PlayerData.json.tmp-XXXXXX",
+                             "PlayerData.json.tmp-short", "PlayerData.json.tmp-toolong", "Other.json.tmp-a1B2c3"})
+        WriteFile(data_ / "Data" / name, "bytes");
+    fs::create_directories(data_ / "Data/PlayerData.json.tmp-folder");
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries("Data/PlayerData.json"), 2);
+    EXPECT_EQ(FolderEntries(data_ / "Data"),
+              (std::vector<std::string>{"Other.json.tmp-a1B2c3", "PlayerData.json", "PlayerData.json.tmp-folder",
+                                        "PlayerData.json.tmp-short", "PlayerData.json.tmp-toolong"}));
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries("Nowhere/PlayerData.json"), 0);
 }
 
 TEST_F(FilesTest, WriteUnderAFileFailsAndIsLogged) {

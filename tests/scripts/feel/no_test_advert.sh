@@ -20,10 +20,9 @@ check shipped "$content"
 
 # The shipped content, but for a settings file with the old switch on.
 old="$data/old-switch-content"
-mkdir -p "$old/Settings"
-for entry in "$content"/*; do
-    [ "$(basename "$entry")" = Settings ] || ln -s "$entry" "$old/"
-done
+# A copy: links that lead out of the content folder are not followed.
+rm -rf "$old"
+cp -r "$content" "$old"
 sed 's/^  "adverts": {$/  "adverts": {\n    "test": true,/' "$content/Settings/GameSettings.json" >"$old/Settings/GameSettings.json"
 grep -q '"test": true' "$old/Settings/GameSettings.json" || fail "could not plant the old switch"
 check old_switch "$old"

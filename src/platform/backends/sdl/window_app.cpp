@@ -19,6 +19,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/io/save_writer.h"
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 
@@ -177,6 +178,14 @@ bool WaitForEvent(double seconds, SDL_Event& e) {
     return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
 }
 
+// The system may stop the game for good after these two, so the saves must
+// be on disk before the callback returns: SDL calls it as the event is
+// pushed, perhaps on the system's own thread, not when the loop gets to it.
+int WaitForSavesWhenLeaving(void*, SDL_Event* e) {
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) SaveWriter::WaitUntilWritten();
+    return 1;
+}
+
 }  // namespace
 
 int RunWindow(const Options& options, const std::string& firstScene) {
@@ -187,6 +196,7 @@ int RunWindow(const Options& options, const std::string& firstScene) {
     if (!Scene::LoadNow(firstScene)) return 2;
     wakeEvent = SDL_RegisterEvents(1);
     MainThread::InstallWaker(WakeFromOtherThread);
+    SDL_AddEventWatch(WaitForSavesWhenLeaving, nullptr);
     Uint64 last = SDL_GetPerformanceCounter();
     for (bool running = true; running;) {
         SDL_Event e;
@@ -209,6 +219,7 @@ int RunWindow(const Options& options, const std::string& firstScene) {
         Frame::Run(dt);
     }
     MainThread::InstallWaker(nullptr);
+    SDL_DelEventWatch(WaitForSavesWhenLeaving, nullptr);
     Frame::Reset();
     return 0;
 }
