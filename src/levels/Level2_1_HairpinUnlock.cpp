@@ -32,9 +32,9 @@ TW_REGISTER(Level2_1_HairpinUnlock, Password_Base) {
 namespace {
 
 // `to` at the height `y`, its other coordinates kept.
-tw::Vec3 AtHeight(tw::Vec3 to, float y) { return {to.x, y, to.z}; }
+tw::Vec3 EndAtHeight(tw::Vec3 to, float y) { return {to.x, y, to.z}; }
 
-tw::Vec3 PlaceOf(const tw::Ref<tw::Node>& node) {
+tw::Vec3 AnchoredPlace(const tw::Ref<tw::Node>& node) {
     if (!node) return {};
     const tw::Vec2 at = node->rect.anchoredPosition;
     return {at.x, at.y, 0};
@@ -51,9 +51,9 @@ LockPanel* Level2_1_HairpinUnlock::Frame() const { return GetNode().GetComponent
 void Level2_1_HairpinUnlock::M_Init() {
     const size_t pins = tempAnswer.size();
     if (itemsTweenPosition.size() != pins || collisionsTweenPosition.size() != pins)
-        LogError("the lock has " + std::to_string(itemsTweenPosition.size()) +
-                       " pins and " + std::to_string(collisionsTweenPosition.size()) +
-                       " lower parts; it needs four of each, one per pin of the order 3, 1, 4, 2");
+        LogError("the lock has " + std::to_string(itemsTweenPosition.size()) + " pins and " +
+                 std::to_string(collisionsTweenPosition.size()) +
+                 " lower parts; it needs four of each, one per pin of the order 3, 1, 4, 2");
 }
 
 void Level2_1_HairpinUnlock::OnLeft() {
@@ -79,7 +79,7 @@ void Level2_1_HairpinUnlock::OnPress() {
 
 tw::Routine Level2_1_HairpinUnlock::IE_MoveEffect() {
     status = Status::Work;
-    PlayBetween(HairClipPosition.Get(), PlaceOf(HairClipRectTransform), HairClipPositions[select]);
+    PlayBetween(HairClipPosition.Get(), AnchoredPlace(HairClipRectTransform), HairClipPositions[select]);
     while (IsPlaying(HairClipPosition.Get())) co_await tw::NextFrame{};
     status = Status::Idle;
 }
@@ -91,7 +91,7 @@ tw::Routine Level2_1_HairpinUnlock::IE_PressEffect() {
     // The hairpin's child shifts from its own place by the way from the
     // hairpin's place to its lifting place, and tilts.
     if (UTweenPosition* shift = HairClipUpTweenPosition.Get())
-        PlayBetween(shift, shift->Form, shift->Form + HairClipUpPosition[select] - PlaceOf(HairClipRectTransform));
+        PlayBetween(shift, shift->Form, shift->Form + HairClipUpPosition[select] - AnchoredPlace(HairClipRectTransform));
     if (UTweenRotation* tilt = HairClipTweenRotation.Get()) PlayBetween(tilt, tilt->Form, HairClipUpRotation[select]);
     if (LockPanel* frame = Frame()) frame->ShowFeedback(setNow ? pinSetTerm : pinDropTerm);
     if (setNow) Audio::EffectPlay(SoundEffect::AnswerUp, false);
@@ -105,7 +105,7 @@ bool Level2_1_HairpinUnlock::Lift(int p, int distance) {
     const float height = kLiftHeight - kLiftFalloff * static_cast<float>(distance);
     if (at < collisionsTweenPosition.size()) {
         if (UTweenPosition* lower = collisionsTweenPosition[at].Get())
-            PlayBetween(lower, lower->Form, AtHeight(lower->To, height - kLowerPartBelow));
+            PlayBetween(lower, lower->Form, EndAtHeight(lower->To, height - kLowerPartBelow));
     }
     UTweenPosition* pin = itemsTweenPosition[at].Get();
     const bool sets = distance == 0 && select + 1 == tempAnswer[static_cast<size_t>(rightIndex)];
@@ -116,18 +116,17 @@ bool Level2_1_HairpinUnlock::Lift(int p, int distance) {
         if (pin) {
             pin->Duration = kSetSeconds;
             pin->Curve = completeAnimationCurve;
-            PlayBetween(pin, pin->Form, AtHeight(pin->To, kLiftHeight));
+            PlayBetween(pin, pin->Form, EndAtHeight(pin->To, kLiftHeight));
         }
-        ShowPinSet(p);
+        ShowPinSet(pin);
     }
     // A set pin stays where it is.
-    if (!completeAnswer[at] && pin) PlayBetween(pin, pin->Form, AtHeight(pin->To, height));
+    if (!completeAnswer[at] && pin) PlayBetween(pin, pin->Form, EndAtHeight(pin->To, height));
     return sets;
 }
 
-void Level2_1_HairpinUnlock::ShowPinSet(int p) {
+void Level2_1_HairpinUnlock::ShowPinSet(UTweenPosition* pin) {
     LockPanel* frame = Frame();
-    UTweenPosition* pin = itemsTweenPosition[static_cast<size_t>(p)].Get();
     if (!frame || !pin) return;
     if (auto* face = pin->GetNode().GetComponent<tw::Graphic>()) face->color = frame->solvedColor;
 }

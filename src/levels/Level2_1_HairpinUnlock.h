@@ -47,12 +47,10 @@ public:
     static constexpr std::array<int, 4> tempAnswer = {3, 1, 4, 2};
     // The hairpin's place under each pin, its lifting place and its tilt
     // when lifting there (degrees).
-    static constexpr std::array<tw::Vec3, 4> HairClipPositions = {
-        {{-170, 0, 0}, {-90, 0, 0}, {-10, 0, 0}, {60, 0, 0}}};
+    static constexpr std::array<tw::Vec3, 4> HairClipPositions = {{{-170, 0, 0}, {-90, 0, 0}, {-10, 0, 0}, {60, 0, 0}}};
     static constexpr std::array<tw::Vec3, 4> HairClipUpPosition = {
         {{-117, 0, 0}, {-60, 0, 0}, {-10, 0, 0}, {60, 0, 0}}};
-    static constexpr std::array<tw::Vec3, 4> HairClipUpRotation = {
-        {{0, 0, 45}, {0, 0, 36}, {0, 0, 28}, {0, 0, 20}}};
+    static constexpr std::array<tw::Vec3, 4> HairClipUpRotation = {{{0, 0, 45}, {0, 0, 36}, {0, 0, 28}, {0, 0, 20}}};
     // The height a lift pushes the pin at the tip to, and how much less
     // each pin further along the shaft gets; its lower part goes 25 less.
     static constexpr float kLiftHeight = 105, kLiftFalloff = 45, kLowerPartBelow = 25;
@@ -105,6 +103,7 @@ private:
     // Pushes pin p, `distance` pins from the tip; the pin at the tip is set
     // when it is the next of the order. True when it was set.
     bool Lift(int p, int distance);
-    void ShowPinSet(int p);
+    // The pin takes the frame's amber.
+    void ShowPinSet(UTweenPosition* pin);
     LockPanel* Frame() const;
 };

@@ -18,8 +18,7 @@ TW_REGISTER(Level2_2_OpenDevice, Password_Base2) {
 LockPanel* Level2_2_OpenDevice::Frame() const { return GetNode().GetComponent<LockPanel>(); }
 
 void Level2_2_OpenDevice::M_Init() {
-    if (pressAnswer.empty())
-        LogError("the keypad has no display slots, so no entry can be judged");
+    if (pressAnswer.empty()) LogError("the keypad has no display slots, so no entry can be judged");
 }
 
 void Level2_2_OpenDevice::OnPressAnswer(const std::string& p_string) {
@@ -29,7 +28,7 @@ void Level2_2_OpenDevice::OnPressAnswer(const std::string& p_string) {
     tw::Log::Info("按下 " + p_string);
     LockPanel* frame = Frame();
     if (frame && slot == 0) frame->ShowFeedback(frame->feedbackTerm);
-    if (pressAnswer[slot]) pressAnswer[slot]->text = p_string;
+    if (pressAnswer[slot]) pressAnswer[slot]->SetText(p_string);
     nowAnswer += p_string;
     ++answerIndex;
     if (static_cast<size_t>(answerIndex) == pressAnswer.size()) JudgmentAnswer();
@@ -40,7 +39,7 @@ void Level2_2_OpenDevice::OnResetAnswer() {
     tw::Log::Info("重置答案");
     answerIndex = 0;
     for (const tw::Ref<tw::Label>& slot : pressAnswer)
-        if (slot) slot->text = kEmptySlot;
+        if (slot) slot->SetText(kEmptySlot);
     nowAnswer.clear();
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-void MoveCards(GameSystem& hub, const std::vector<std::string>& keys, tw::Node* area) {
+void MoveCardsOfKeys(GameSystem& hub, const std::vector<std::string>& keys, tw::Node* area) {
     if (!area) return;
     for (const tw::Ref<Answer>& card : hub.GetAnswerList())
         if (card && std::ranges::find(keys, card->GetKey()) != keys.end()) card->GetNode().SetParent(area, false);
@@ -38,11 +38,11 @@ void SendComplete(GameSystem& hub, std::string_view thing, bool isLoadGame) {
 }
 
 void HideCards(GameSystem& hub, const std::vector<std::string>& keys) {
-    MoveCards(hub, keys, hub.GetHideAreaTransform());
+    MoveCardsOfKeys(hub, keys, hub.GetHideAreaTransform());
 }
 
 void ShowCards(GameSystem& hub, const std::vector<std::string>& keys) {
-    MoveCards(hub, keys, hub.GetAnswerGroupTransform());
+    MoveCardsOfKeys(hub, keys, hub.GetAnswerGroupTransform());
 }
 
 }  // namespace Scripted

@@ -39,34 +39,33 @@ tw::Routine LiftInOrder(Hairpin& lock, std::string order) {
     }
 }
 
+// One entry per accepted answer of the template: the pins in their order.
+std::vector<PanelEntry> HairpinEntries(EventBase& event) {
+    std::vector<PanelEntry> entries;
+    for (const std::string& order : static_cast<Hairpin&>(event).answers)
+        entries.push_back({order, [order](EventBase& lock) {
+                               auto& hairpin = static_cast<Hairpin&>(lock);
+                               hairpin.StartRoutine(LiftInOrder(hairpin, order));
+                           }});
+    return entries;
+}
+
+// One entry per accepted answer of the template, a key per character.
+std::vector<PanelEntry> LockboxEntries(EventBase& event) {
+    std::vector<PanelEntry> entries;
+    for (const Password_Base2::AnswerClass& answer : static_cast<Level2_2_OpenDevice&>(event).answers)
+        entries.push_back({answer.answer, [keys = answer.answer](EventBase& lock) {
+                               for (const char key : keys)
+                                   static_cast<Level2_2_OpenDevice&>(lock).OnPressAnswer(std::string(1, key));
+                           }});
+    return entries;
+}
+
 void LeaveCorridorLock(EventBase& event) { static_cast<PasswordJudging&>(event).OnClose(); }
 
-[[maybe_unused]] const bool kHairpinMoves = RegisterEventMoves(
-    "Level2_1_HairpinUnlock",
-    {.entries =
-         [](EventBase& event) {
-             std::vector<PanelEntry> entries;
-             for (const std::string& order : static_cast<Hairpin&>(event).answers)
-                 entries.push_back({order, [order](EventBase& lock) {
-                                        auto& hairpin = static_cast<Hairpin&>(lock);
-                                        hairpin.StartRoutine(LiftInOrder(hairpin, order));
-                                    }});
-             return entries;
-         },
-     .leave = LeaveCorridorLock});
-
-[[maybe_unused]] const bool kKeypadMoves = RegisterEventMoves(
-    "Level2_2_OpenDevice",
-    {.entries =
-         [](EventBase& event) {
-             std::vector<PanelEntry> entries;
-             for (const Password_Base2::AnswerClass& answer : static_cast<Level2_2_OpenDevice&>(event).answers)
-                 entries.push_back({answer.answer, [keys = answer.answer](EventBase& lock) {
-                                        for (const char key : keys)
-                                            static_cast<Level2_2_OpenDevice&>(lock).OnPressAnswer(std::string(1, key));
-                                    }});
-             return entries;
-         },
-     .leave = LeaveCorridorLock});
+[[maybe_unused]] const bool kHairpinMoves =
+    RegisterEventMoves("Level2_1_HairpinUnlock", {.entries = HairpinEntries, .leave = LeaveCorridorLock});
+[[maybe_unused]] const bool kLockboxMoves =
+    RegisterEventMoves("Level2_2_OpenDevice", {.entries = LockboxEntries, .leave = LeaveCorridorLock});
 
 }  // namespace

@@ -189,6 +189,22 @@ TEST_F(LevelStartTest, ALevelWithTablesMissingStillStarts) {
     EXPECT_EQ(log.Count(LogLevel::Error, "Data/LevelData/Tip_1_3.txt: the hint table is not loaded"), 1);
 }
 
+// The title stands between the menu button and the tutorial's "!" badge
+// with room on either side, and its text stays inside its rectangle.
+TEST_F(LevelStartTest, TheTitleKeepsClearOfTheBadgeAndTheMenuButton) {
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Find("Canvas/TopBar/TutorialButton").ActiveSelf()) << "the fixture level offers the tutorial";
+    const Rect title = Find("Canvas/TopBar/Title").ScreenRect();
+    const Rect badge = Find("Canvas/TopBar/TutorialButton").ScreenRect();
+    const Rect menu = Find("Canvas/TopBar/MenuButton").ScreenRect();
+    EXPECT_GE(badge.x - (title.x + title.width), 12) << "room before the badge";
+    EXPECT_GE(title.x - (menu.x + menu.width), 12) << "room after the menu button";
+    const TextLayout& layout = Find("Canvas/TopBar/Title").GetComponent<Label>()->Layout();
+    ASSERT_FALSE(layout.lines.empty());
+    EXPECT_FALSE(layout.truncated);
+    for (const TextLine& line : layout.lines) EXPECT_LE(line.width, title.width + 1e-3f);
+}
+
 TEST_F(LevelStartTest, APlayerPlaysTheLevelThroughTheDriver) {
     ASSERT_TRUE(StartLevel());
     std::istringstream script(

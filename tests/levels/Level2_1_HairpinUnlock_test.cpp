@@ -76,9 +76,9 @@ private:
 
 struct OrderCase {
     const char* name;
-    std::vector<int> lifts;   // pin numbers, in order
-    const char* entry;        // nowAnswer after them
-    const char* setPins;      // pins 1 to 4 set ('1') or not
+    std::vector<int> lifts;  // pin numbers, in order
+    const char* entry;       // nowAnswer after them
+    const char* setPins;     // pins 1 to 4 set ('1') or not
 };
 
 class HairpinOrderTest : public HairpinTest, public ::testing::WithParamInterface<OrderCase> {};
@@ -93,16 +93,15 @@ TEST_P(HairpinOrderTest, OnlyTheNextPinOfTheOrderStaysUpAndAWrongLiftUndoesNothi
         EXPECT_FLOAT_EQ(Height(Lock().itemsTweenPosition[p]), Lock().completeAnswer[p] ? 105 : kRestHeight) << p;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lifts, HairpinOrderTest,
-    ::testing::Values(OrderCase{"PinTwoFirstSetsNothing", {2}, "", "0000"},
-                      OrderCase{"PinThreeFirstSetsIt", {3}, "3", "0010"},
-                      OrderCase{"ThenPinOne", {3, 1}, "31", "1010"},
-                      OrderCase{"AWrongLiftBetweenUndoesNothing", {3, 2, 1}, "31", "1010"},
-                      OrderCase{"ASetPinLiftedAgainAddsNothing", {3, 3}, "3", "0010"},
-                      OrderCase{"TheRightPinsInAnotherOrder", {1, 3, 2, 4}, "3", "0010"},
-                      OrderCase{"ThreeOfFour", {3, 1, 4}, "314", "1011"}),
-    testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Lifts, HairpinOrderTest,
+                         ::testing::Values(OrderCase{"PinTwoFirstSetsNothing", {2}, "", "0000"},
+                                           OrderCase{"PinThreeFirstSetsIt", {3}, "3", "0010"},
+                                           OrderCase{"ThenPinOne", {3, 1}, "31", "1010"},
+                                           OrderCase{"AWrongLiftBetweenUndoesNothing", {3, 2, 1}, "31", "1010"},
+                                           OrderCase{"ASetPinLiftedAgainAddsNothing", {3, 3}, "3", "0010"},
+                                           OrderCase{"TheRightPinsInAnotherOrder", {1, 3, 2, 4}, "3", "0010"},
+                                           OrderCase{"ThreeOfFour", {3, 1, 4}, "314", "1011"}),
+                         testsupport::CaseName{});
 
 TEST_F(HairpinTest, ALiftPushesThePinAtTheTipFullyAndThoseAlongTheShaftLessAndLess) {
     const Peaks peaks = LiftAt(4);  // pin 4 is not next, so nothing is set
@@ -202,7 +201,7 @@ TEST_F(HairpinTest, ALiftAfterTheFourthPinIsIgnored) {
 TEST_F(HairpinTest, EveryLineThePanelShowsIsWrittenInTheThreeLanguages) {
     const LockPanel& frame = *Lock().GetNode().GetComponent<LockPanel>();
     for (const std::string& term : {frame.titleTerm, frame.feedbackTerm, Lock().pinSetTerm, Lock().pinDropTerm,
-                                     Lock().solvedTerm, std::string("1_2_HairpinLock_Lift")})
+                                    Lock().solvedTerm, std::string("1_2_HairpinLock_Lift")})
         for (const char* language : {"English", "TraditionalChinese", "SimplifiedChinese"})
             EXPECT_TRUE(tw::Terms::HasIn(term, language)) << term << " in " << language;
 }

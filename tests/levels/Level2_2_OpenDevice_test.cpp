@@ -95,8 +95,8 @@ TEST_F(KeypadTest, TheRightCodeOpensTheLockboxOnce) {
 }
 
 TEST_F(KeypadTest, EveryLineThePanelShowsIsWrittenInTheThreeLanguages) {
-    for (const std::string& term : {Frame().titleTerm, Frame().feedbackTerm, Keypad().wrongTerm,
-                                     Keypad().solvedTerm, std::string("1_2_Lockbox_Clear")})
+    for (const std::string& term : {Frame().titleTerm, Frame().feedbackTerm, Keypad().wrongTerm, Keypad().solvedTerm,
+                                    std::string("1_2_Lockbox_Clear")})
         for (const char* language : {"English", "TraditionalChinese", "SimplifiedChinese"})
             EXPECT_TRUE(tw::Terms::HasIn(term, language)) << term << " in " << language;
 }
