@@ -82,9 +82,7 @@ TEST_F(PaperTest, AContinuedLevelKnowsThePaperWasReadWithoutShowingIt) {
     ASSERT_TRUE(StartGameLevel(9, 3, false));
     EXPECT_EQ(Hub().GetEventData("Paper"), "Get");
     EXPECT_EQ(PaperShown(), nullptr);
-    // The story box holds the last reply's text, as every continued level
-    // does, and nothing of the paper's own.
-    EXPECT_EQ(ResultShown(), "A folded paper.");
+    EXPECT_EQ(ResultShown(), "A folded paper.");  // the last reply's text, as a continued level shows it
     EXPECT_EQ(SavedReplies(), ",I_Read_Paper,I_Look_Paper");
 }
 
