@@ -16,9 +16,16 @@ constexpr uint32_t kClear = 0x00FFFFFF;
 // texel that was not written: textures need no clearing.
 constexpr int kQuadMargin = 1, kMargin = 2;
 
-uint64_t KeyOf(char32_t cp, int rasterSize, FontStyle style) {
+uint64_t KeyOf(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread) {
     return static_cast<uint64_t>(cp) | static_cast<uint64_t>(rasterSize) << 32 |
-           static_cast<uint64_t>(style) << 48;
+           static_cast<uint64_t>(style) << 48 | static_cast<uint64_t>(spread.x) << 52 |
+           static_cast<uint64_t>(spread.y) << 56;
+}
+
+bool InSpreadRange(int v) { return v >= 0 && v <= GlyphAtlas::kMaxSpread; }
+
+uint32_t AlphaAt(const SDL_Surface& s, int x, int y) {
+    return static_cast<const uint32_t*>(s.pixels)[y * (s.pitch / 4) + x] >> 24;
 }
 
 struct InkBox {
@@ -45,36 +52,34 @@ InkBox InkOf(const SDL_Surface& s) {
 
 GlyphAtlas::~GlyphAtlas() { Clear(); }
 
-const AtlasGlyph& GlyphAtlas::Get(SDL_Renderer* renderer, char32_t cp, int rasterSize, FontStyle style) {
+const AtlasGlyph& GlyphAtlas::Get(SDL_Renderer* renderer, char32_t cp, int rasterSize, FontStyle style,
+                                  GlyphSpread spread) {
+    static const AtlasGlyph nothing;
+    if (!InSpreadRange(spread.x) || !InSpreadRange(spread.y)) return nothing;
     if (renderer != renderer_) {
         Clear();
         renderer_ = renderer;
     }
-    uint64_t key = KeyOf(cp, rasterSize, style);
+    uint64_t key = KeyOf(cp, rasterSize, style, spread);
     auto found = glyphs_.find(key);
-    if (found == glyphs_.end()) found = glyphs_.emplace(key, Render(cp, rasterSize, style)).first;
+    if (found == glyphs_.end()) found = glyphs_.emplace(key, Render(cp, rasterSize, style, spread)).first;
     found->second.lastDrawn = frame_;
     return found->second.glyph;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle style) {
+GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread) {
     Entry entry;
     int penX = 0, baselineY = 0;
     SDL_Surface* surface = fonts_.Render(cp, rasterSize, style, penX, baselineY);
     if (!surface) return entry;
     SDL_LockSurface(surface);
     InkBox ink = InkOf(*surface);
-    int w = ink.x1 - ink.x0 + 1 + 2 * kMargin, h = ink.y1 - ink.y0 + 1 + 2 * kMargin;
+    const int inkW = ink.x1 - ink.x0 + 1, inkH = ink.y1 - ink.y0 + 1;
+    int w = inkW + 2 * (spread.x + kMargin), h = inkH + 2 * (spread.y + kMargin);
     int x = 0, y = 0;
     Page* page = ink.Empty() ? nullptr : Place(w, h, x, y);
     if (page) {
-        upload_.assign(static_cast<size_t>(w) * h, kClear);
-        for (int row = ink.y0; row <= ink.y1; ++row) {
-            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                 row * surface->pitch);
-            std::copy(from + ink.x0, from + ink.x1 + 1,
-                      upload_.begin() + (row - ink.y0 + kMargin) * w + kMargin);
-        }
+        Compose(*surface, ink.x0, ink.y0, inkW, inkH, spread, w, h);
         SDL_Rect rect{x, y, w, h};
         SDL_UpdateTexture(page->texture, &rect, upload_.data(), w * 4);
         ++page->live;
@@ -86,14 +91,41 @@ GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle styl
         g.texture = page->texture;
         g.u0 = (x + inset) / size, g.v0 = (y + inset) / size;
         g.u1 = (x + inset + quadW) / size, g.v1 = (y + inset + quadH) / size;
-        g.left = static_cast<float>(ink.x0 - kQuadMargin - penX);
-        g.top = static_cast<float>(baselineY - (ink.y0 - kQuadMargin));
+        g.left = static_cast<float>(ink.x0 - spread.x - kQuadMargin - penX);
+        g.top = static_cast<float>(baselineY - (ink.y0 - spread.y - kQuadMargin));
         g.width = static_cast<float>(quadW);
         g.height = static_cast<float>(quadH);
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     return entry;
+}
+
+void GlyphAtlas::Compose(const SDL_Surface& surface, int inkX0, int inkY0, int inkW, int inkH, GlyphSpread spread,
+                         int w, int h) {
+    upload_.assign(static_cast<size_t>(w) * h, kClear);
+    const int originX = kMargin + spread.x, originY = kMargin + spread.y;  // where the ink's corner goes
+    if (spread.x == 0 && spread.y == 0) {
+        for (int row = 0; row < inkH; ++row)
+            for (int col = 0; col < inkW; ++col)
+                upload_[(row + originY) * w + col + originX] =
+                    static_cast<const uint32_t*>(surface.pixels)[(row + inkY0) * (surface.pitch / 4) + col + inkX0];
+        return;
+    }
+    // Each texel is left uncovered by the four copies together as often as
+    // by each one in turn: 1 - (1 - a1)(1 - a2)(1 - a3)(1 - a4).
+    const int dx[4] = {spread.x, spread.x, -spread.x, -spread.x}, dy[4] = {spread.y, -spread.y, spread.y, -spread.y};
+    for (int row = 0; row < inkH + 2 * spread.y; ++row)
+        for (int col = 0; col < inkW + 2 * spread.x; ++col) {
+            float uncovered = 1;
+            for (int k = 0; k < 4; ++k) {
+                int sx = col - spread.x - dx[k], sy = row - spread.y - dy[k];
+                if (sx < 0 || sy < 0 || sx >= inkW || sy >= inkH) continue;
+                uncovered *= 1 - static_cast<float>(AlphaAt(surface, sx + inkX0, sy + inkY0)) / 255.f;
+            }
+            auto alpha = static_cast<uint32_t>((1 - uncovered) * 255.f + 0.5f);
+            upload_[(row + kMargin) * w + col + kMargin] = alpha << 24 | 0x00FFFFFF;
+        }
 }
 
 GlyphAtlas::Page* GlyphAtlas::Place(int w, int h, int& x, int& y) {

@@ -2,6 +2,11 @@
 // (code point, raster size, style) and packed into large textures of the
 // renderer, so a label's glyphs draw in one call.
 //
+// An outline's picture is kept the same way: the glyph's ink spread to
+// (±x, ±y) whole texels, its coverage what four copies of the glyph drawn
+// over each other in one opaque colour cover, so an outlined label draws
+// its outline as one glyph picture instead of four.
+//
 // A glyph not drawn for kFramesKept frames is forgotten (looked for every
 // kSweepEvery frames); a texture whose glyphs are all forgotten is freed,
 // and a full one that is mostly forgotten (under a quarter of the glyphs
@@ -26,6 +31,12 @@ struct SDL_Texture;
 
 namespace tw {
 
+// How far an outline's picture spreads the glyph, in whole texels across
+// and up (0 to kMaxSpread each); {0, 0} is the glyph itself.
+struct GlyphSpread {
+    int x = 0, y = 0;
+};
+
 struct AtlasGlyph {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (a space)
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // its part of the texture, 0..1, v down
@@ -39,6 +50,7 @@ public:
     static constexpr int kPageSize = 1024;
     static constexpr uint64_t kFramesKept = 600;
     static constexpr uint64_t kSweepEvery = 60;  // frames between looks for stale glyphs
+    static constexpr int kMaxSpread = 15;
 
     explicit GlyphAtlas(TtfFonts& fonts) : fonts_(fonts) {}
     ~GlyphAtlas();
@@ -46,8 +58,10 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // The glyph, rendered into a texture of `renderer` on first use. Valid
-    // until the next EndFrame or Clear.
-    const AtlasGlyph& Get(SDL_Renderer* renderer, char32_t cp, int rasterSize, FontStyle style);
+    // until the next EndFrame or Clear. With a spread, the glyph's outline
+    // picture (a spread beyond kMaxSpread draws nothing).
+    const AtlasGlyph& Get(SDL_Renderer* renderer, char32_t cp, int rasterSize, FontStyle style,
+                          GlyphSpread spread = {});
     // Counts the frame; now and then forgets stale glyphs.
     void EndFrame();
     // Forgets every glyph and frees every texture.
@@ -73,7 +87,11 @@ private:
         uint64_t lastDrawn = 0;
     };
 
-    Entry Render(char32_t cp, int rasterSize, FontStyle style);
+    Entry Render(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread);
+    // Fills upload_ with the w x h texels of the ink of `surface` in `ink`,
+    // spread, inside its margin.
+    void Compose(const SDL_Surface& surface, int inkX0, int inkY0, int inkW, int inkH, GlyphSpread spread, int w,
+                 int h);
     // A free spot of w x h texels: the page and its top-left corner.
     Page* Place(int w, int h, int& x, int& y);
     static bool PlaceOn(Page& page, int w, int h, int& x, int& y);

@@ -101,10 +101,16 @@ void Mesh::SnapForSoftware(SDL_Renderer* renderer) {
     // triangles beside it are.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
-    for (SDL_FRect& r : rects_) {
-        float x0 = std::floor(r.x), y0 = std::floor(r.y);
-        r = {x0, y0, std::floor(r.x + r.w) - x0, std::floor(r.y + r.h) - y0};
+    strips_.clear();
+    for (const SDL_FRect& r : rects_) {
+        float x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::floor(r.x + r.w), y1 = std::floor(r.y + r.h);
+        // Its fill streams rows of 16 pixels or more past the cache, so the
+        // text blended over a card next reads them back from memory; narrower
+        // strips are written through the cache, several times faster in all.
+        for (float x = x0; x < x1 || x == x0; x += kStripWidth)
+            strips_.push_back({x, y0, std::min(x1 - x, kStripWidth), y1 - y0});
     }
+    rects_.swap(strips_);
 }
 
 void Mesh::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], SDL_Color color) {

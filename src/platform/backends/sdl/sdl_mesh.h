@@ -53,7 +53,9 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    static constexpr float kStripWidth = 15;  // pixels
     std::vector<SDL_FRect> rects_;  // renderer pixels, whole numbers
+    std::vector<SDL_FRect> strips_;
     SDL_Color rectColor_{};
     Polygon scratch_;
 };

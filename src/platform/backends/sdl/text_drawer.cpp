@@ -44,6 +44,19 @@ Vec2 SnapOffset(const Affine& world, Vec2 local, float pixelScale) {
     return {x - p.x, y - p.y};
 }
 
+// Whether `outline` can be drawn from the glyphs' outline pictures, and
+// their spread: an opaque colour (where copies overlap, a translucent one
+// darkens more than one picture would) moved by whole texels.
+bool OutlinePicture(const OutlineDraw& outline, float texel, GlyphSpread& spread) {
+    if (ToSdlColor(outline.color).a != 255) return false;
+    auto whole = [texel](float distance, int& texels) {
+        float t = std::fabs(distance) / texel;
+        texels = static_cast<int>(std::lround(t));
+        return std::fabs(t - static_cast<float>(texels)) < 1e-3f && texels <= GlyphAtlas::kMaxSpread;
+    };
+    return whole(outline.distance.x, spread.x) && whole(outline.distance.y, spread.y);
+}
+
 TextVertex Lerp(const TextVertex& a, const TextVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, a.color + (b.color - a.color) * t};
 }
@@ -85,9 +98,10 @@ void TextDrawer::Draw(SDL_Renderer* renderer, const DrawCommand& text, const Tex
     if (setClip) SDL_RenderSetClipRect(renderer, &clip);
     float fade = TextFade(text);
     if (text.outline.on) {
+        for (const GlyphQuad& quad : outlines_) Append(renderer, text, quad, {}, &text.outline.color, fade);
         Vec2 d = text.outline.distance;
         for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}})
-            for (const GlyphQuad& quad : quads_) Append(renderer, text, quad, offset, &text.outline.color, fade);
+            for (const GlyphQuad& quad : copied_) Append(renderer, text, quad, offset, &text.outline.color, fade);
     }
     for (const GlyphQuad& quad : quads_) Append(renderer, text, quad, {}, nullptr, fade);
     Flush(renderer);
@@ -96,6 +110,8 @@ void TextDrawer::Draw(SDL_Renderer* renderer, const DrawCommand& text, const Tex
 
 void TextDrawer::CollectGlyphs(SDL_Renderer* renderer, const DrawCommand& text) {
     quads_.clear();
+    outlines_.clear();
+    copied_.clear();
     const bool snap = IsTranslation(text.world);
     const float pixelScale = PixelScale(renderer);
     size_t k = 0;
@@ -105,21 +121,32 @@ void TextDrawer::CollectGlyphs(SDL_Renderer* renderer, const DrawCommand& text) 
         ++k;
         int pixels = static_cast<int>(std::lround(run.size * pixelScale));
         int raster = TtfFonts::RasterSize(pixels);
-        const AtlasGlyph& g = atlas_.Get(renderer, cp, raster, run.fontStyle);
-        if (!g.texture) return;
         // A texel is one of the renderer's pixels, unless the glyph had to
         // be rendered smaller.
         float texel = raster == pixels ? 1 / pixelScale : static_cast<float>(run.size) / static_cast<float>(raster);
-        float left = x + g.left * texel, right = left + g.width * texel;
-        float top = run.baseline + g.top * texel, bottom = top - g.height * texel;
         Vec2 offset = snap ? SnapOffset(text.world, {x, run.baseline}, pixelScale) : Vec2{};
-        GlyphQuad quad{g.texture, {}, g.u0, g.v0, g.u1, g.v1};
-        const Vec2 corners[kTextQuadCorners] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-        for (int c = 0; c < kTextQuadCorners; ++c) {
-            quad.corners[c] = MapThrough(box, moved, corners[c]);
-            quad.corners[c].position += offset;
-        }
-        quads_.push_back(quad);
+        auto quadOf = [&](const AtlasGlyph& g) {
+            float left = x + g.left * texel, right = left + g.width * texel;
+            float top = run.baseline + g.top * texel, bottom = top - g.height * texel;
+            GlyphQuad quad{g.texture, {}, g.u0, g.v0, g.u1, g.v1};
+            const Vec2 corners[kTextQuadCorners] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            for (int c = 0; c < kTextQuadCorners; ++c) {
+                quad.corners[c] = MapThrough(box, moved, corners[c]);
+                quad.corners[c].position += offset;
+            }
+            return quad;
+        };
+        const AtlasGlyph& g = atlas_.Get(renderer, cp, raster, run.fontStyle);
+        if (!g.texture) return;
+        quads_.push_back(quadOf(g));
+        if (!text.outline.on) return;
+        GlyphSpread spread;
+        if (snap && OutlinePicture(text.outline, texel, spread))
+            if (const AtlasGlyph& o = atlas_.Get(renderer, cp, raster, run.fontStyle, spread); o.texture) {
+                outlines_.push_back(quadOf(o));
+                return;
+            }
+        copied_.push_back(quads_.back());
     });
 }
 

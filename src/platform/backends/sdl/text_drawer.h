@@ -6,7 +6,10 @@
 // recolour or move the quads recolour and move the glyphs; the corners go
 // through the command's world matrix, so turned and scaled labels draw
 // turned and scaled. The outline comes first: the glyphs in the outline
-// colour, moved by (±x, ±y) of its distance. The command's clip cuts it all.
+// colour, moved by (±x, ±y) of its distance. Unturned text whose outline is
+// opaque and moves whole texels takes each glyph's outline picture from the
+// atlas instead (one quad for the four copies, the same pixels). The
+// command's clip cuts it all.
 // Glyphs are rendered at the renderer's resolution (a canvas unit may cover
 // more or less than a pixel of a window), and unturned, unscaled text is
 // moved to whole pixels, so it stays sharp.
@@ -55,6 +58,8 @@ private:
     std::vector<TextVertex> boxes_;  // the mesh as built
     std::vector<TextVertex> mesh_;   // the mesh after the effects
     std::vector<GlyphQuad> quads_;
+    std::vector<GlyphQuad> outlines_;  // outline pictures
+    std::vector<GlyphQuad> copied_;    // glyphs whose outline is four copies
     std::vector<SDL_Vertex> vertices_;  // the batch for one texture
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/core/frame.h"
@@ -151,6 +153,38 @@ TEST_F(SdlTextTest, TheOutlineIsDrawnBehindTheText) {
         }
     EXPECT_GT(red, 100);
     EXPECT_GT(white, 100);
+}
+
+// An opaque outline that moves whole pixels is drawn from the atlas's outline
+// pictures; one a shade short of opaque is drawn as four copies. Both must
+// give the same pixels, whatever the spread across and up.
+TEST_F(SdlTextTest, OutlinePicturesCoverWhatFourCopiesCover) {
+    for (Vec2 distance : {Vec2{3, -3}, Vec2{4, 1}, Vec2{0, 2}}) {
+        SCOPED_TRACE(testing::Message() << "distance " << distance.x << ", " << distance.y);
+        Label* label = AddLabel("門 door", {300, 100}, nullptr, 60);
+        auto* outline = label->GetNode().AddComponent<Outline>();
+        outline->effectColor = {1, 0, 0, 1};
+        outline->effectDistance = distance;
+        auto pixelsWith = [&](float alpha) {
+            outline->effectColor.a = alpha;
+            Draw();
+            std::vector<SDL_Color> pixels;
+            for (int y = 0; y < canvas.surface->h; ++y)
+                for (int x = 0; x < canvas.surface->w; ++x) pixels.push_back(canvas.At(x, y));
+            return pixels;
+        };
+        std::vector<SDL_Color> picture = pixelsWith(1), copies = pixelsWith(254.f / 255.f);
+        // Four faint blends round down four times: a few levels apart at most.
+        int differ = 0, red = 0;
+        for (size_t k = 0; k < picture.size(); ++k) {
+            const SDL_Color &a = picture[k], &b = copies[k];
+            if (std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8) ++differ;
+            if (a.r > 200 && a.g < 60 && a.b < 60) ++red;
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(red, 100);
+        label->GetNode().Remove();
+    }
 }
 
 class SdlGradientTest : public SdlTextTest {
