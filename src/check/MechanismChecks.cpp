@@ -1,0 +1,115 @@
+#include "check/MechanismChecks.h"
+
+#include <string>
+
+#include "check/EventCheck.h"
+#include "check/JiugonggeChecks.h"
+#include "platform/core/quoted.h"
+#include "platform/io/templates.h"
+#include "puzzles/GaussianBlurEvent.h"
+#include "puzzles/Heating.h"
+#include "puzzles/LogicGate.h"
+#include "puzzles/Rating.h"
+#include "puzzles/RotateCube.h"
+
+namespace {
+
+[[maybe_unused]] const bool kMechanismRoles = [] {
+    RegisterEventFieldRole("stageTwoTerm", EventFieldRole::TermKey);
+    RegisterEventFieldRole("fellBackTerm", EventFieldRole::TermKey);
+    return true;
+}();
+
+std::string Number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// Whether presses alone (no drain) can leave the heat strictly inside the band.
+bool SomePressCountLandsInBand(const Heating& h) {
+    for (float heat = h.heatingAdd; heat < h.bandHigh && heat <= 1; heat += h.heatingAdd)
+        if (heat > h.bandLow) return true;
+    return false;
+}
+
+// Whether the first stage can be held: the heat can stay inside the band
+// for StateOneTime, pressed as it drains.
+bool BandCanBeHeld(const Heating& h) {
+    const float width = h.bandHigh - h.bandLow;
+    if (h.heatingReduce <= 0) return SomePressCountLandsInBand(h);
+    return h.heatingAdd < width || width / h.heatingReduce > h.StateOneTime;
+}
+
+}  // namespace
+
+std::vector<FieldProblem> HeatingProblems(const Heating& h) {
+    std::vector<FieldProblem> problems;
+    if (!(h.heatingAdd > 0)) {
+        problems.push_back({"heatingAdd", Number(h.heatingAdd) + ": a press adds no heat, so the bar never rises"});
+        return problems;
+    }
+    if (!(h.bandLow >= 0 && h.bandLow < h.bandHigh && h.bandHigh <= 1)) {
+        problems.push_back({"bandHigh", "the band " + Number(h.bandLow) + " to " + Number(h.bandHigh) +
+                                            " holds no heat between 0 and 1"});
+        return problems;
+    }
+    if (!(h.highMark >= h.bandLow && h.highMark < 1))
+        problems.push_back({"highMark", Number(h.highMark) + " cannot be passed: the heat stops at 1 and must stay above " +
+                                            Number(h.bandLow) + " in the second stage"});
+    if (!BandCanBeHeld(h))
+        problems.push_back({"heatingAdd", "a press of " + Number(h.heatingAdd) + " jumps over the band " +
+                                              Number(h.bandLow) + " to " + Number(h.bandHigh) + ", which the drain of " +
+                                              Number(h.heatingReduce) + " a second empties before " +
+                                              Number(h.StateOneTime) + " s are held"});
+    if (h.heatingRepeat > 0 && h.heatingReduce * h.heatingRepeat >= 1 - h.highMark)
+        problems.push_back({"heatingReduce", Number(h.heatingReduce) + " a second drains more than 1 - " +
+                                                 Number(h.highMark) + " between two presses of the held button (every " +
+                                                 Number(h.heatingRepeat) + " s), so the heat cannot stay above the mark"});
+    return problems;
+}
+
+// The boiler: both stages can be held with the template's values.
+TW_EVENT_CHECK(Heating) {
+    for (const auto& [field, why] : HeatingProblems(event)) check.Problem(event, field, why);
+}
+
+// The relay board: four switches, and answers that can be set on them.
+TW_EVENT_CHECK(LogicGate) {
+    if (event.siwtchs.size() != LogicGate::kInputs)
+        check.Problem(event, "siwtchs",
+                      "the board has " + std::to_string(event.siwtchs.size()) + " switches; its circuit takes " +
+                          std::to_string(LogicGate::kInputs));
+    for (size_t i = 0; i < event.answers.size(); ++i) {
+        const std::string entry = SwitchGridEntryProblem(event.answers[i].answer, event.siwtchs.size());
+        if (!entry.empty()) check.Problem(event, "answers[" + std::to_string(i) + "].answer", entry);
+    }
+    if (event.out2Images.size() > event.out1Images.size())
+        check.Problem(event, "out2Images",
+                      std::to_string(event.out2Images.size()) + " lamps, but both output lists are lit as far as " +
+                          "out1Images goes (" + std::to_string(event.out1Images.size()) + "); the others never light");
+}
+
+// The cube's buttons turn something.
+TW_EVENT_CHECK(RotateCube) {
+    if (!event.cubeObj) check.Problem(event, "cubeObj", "unset: the buttons turn nothing");
+}
+
+// The end screen the rating prompt hands over to can be made.
+TW_EVENT_CHECK(Rating) {
+    if (!tw::Templates::Exists(event.gameEndTemplate))
+        check.Problem(event, "gameEndTemplate",
+                      "there is no template " + tw::Quoted(event.gameEndTemplate) + ": the level would end without its end screen");
+}
+
+// The blur names the screen effect that does it, and has a camera to sit on.
+TW_EVENT_CHECK(GaussianBlurEvent) {
+    if (!PostEffectBase::ShaderType(event.shader))
+        check.Problem(event, "shader",
+                      tw::Quoted(event.shader) + " is no screen blur of the game (\"ScreenBlur\" is); the screen stays sharp");
+    if (!tw::Templates::Exists(event.cameraTemplate))
+        check.Problem(event, "cameraTemplate",
+                      "there is no template " + tw::Quoted(event.cameraTemplate) +
+                          ": a scene without a \"Main Camera\" is not blurred");
+}
