@@ -55,7 +55,8 @@ std::vector<FieldProblem> HeatingProblems(const Heating& h) {
                                             " holds no heat between 0 and 1"});
         return problems;
     }
-    if (!(h.highMark >= h.bandLow && h.highMark < 1))
+    const bool markPassable = h.highMark >= h.bandLow && h.highMark < 1;
+    if (!markPassable)
         problems.push_back({"highMark", Number(h.highMark) + " cannot be passed: the heat stops at 1 and must stay above " +
                                             Number(h.bandLow) + " in the second stage"});
     if (!BandCanBeHeld(h))
@@ -63,7 +64,7 @@ std::vector<FieldProblem> HeatingProblems(const Heating& h) {
                                               Number(h.bandLow) + " to " + Number(h.bandHigh) + ", which the drain of " +
                                               Number(h.heatingReduce) + " a second empties before " +
                                               Number(h.StateOneTime) + " s are held"});
-    if (h.heatingRepeat > 0 && h.heatingReduce * h.heatingRepeat >= 1 - h.highMark)
+    if (markPassable && h.heatingRepeat > 0 && h.heatingReduce * h.heatingRepeat >= 1 - h.highMark)
         problems.push_back({"heatingReduce", Number(h.heatingReduce) + " a second drains more than 1 - " +
                                                  Number(h.highMark) + " between two presses of the held button (every " +
                                                  Number(h.heatingRepeat) + " s), so the heat cannot stay above the mark"});
