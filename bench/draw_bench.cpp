@@ -1,8 +1,8 @@
 // Drawing one headless frame with SDL's software renderer: a screen of 30
 // rounded cards with their labels and a 200-character paragraph, the way
 // `shot` draws it (the same code as the window); then the same screen
-// under a screen blur, and under a darkening cover with a round hole (the
-// tutorial's look).
+// under a screen blur, under a darkening cover with a round hole, and
+// under one whose hole fits a word card (the tutorial's look).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,7 +32,7 @@ Node* Stretched(const std::string& name, Node* parent) {
     return n;
 }
 
-enum Overlay { kNone, kBlur, kCutout };
+enum Overlay { kNone, kBlur, kCutout, kCardCutout };
 
 void BuildCardScreen(Overlay overlay) {
     Frame::Reset();
@@ -67,10 +67,16 @@ void BuildCardScreen(Overlay overlay) {
         paragraph->text += i % 2 ? "The corridor is cold and dark. " : "I open the old door slowly. ";
     paragraph->text.resize(200);
     if (overlay == kBlur) Stretched("Blur", canvas)->AddComponent<ScreenBlur>()->radius = 3;
-    if (overlay == kCutout) {
+    if (overlay == kCutout || overlay == kCardCutout) {
         auto* cover = Stretched("Cover", canvas)->AddComponent<CutoutCover>();
         cover->holeCenter = {360, 900};
         cover->holeRadius = 120;
+        if (overlay == kCardCutout) {
+            cover->holeSize = {216, 84};
+            cover->holeRadius = 0.5f * cover->holeSize.Length();
+            cover->holeCornerRadius = 18;
+            cover->holeMargin = 10;
+        }
     }
 }
 
@@ -93,7 +99,7 @@ void BM_DrawHeadlessFrame(benchmark::State& state) {
         benchmark::Counter(double(AllocationCount() - before), benchmark::Counter::kAvgIterations);
     Frame::Reset();
 }
-// overlay: 0 none, 1 screen blur, 2 cutout cover
-BENCHMARK(BM_DrawHeadlessFrame)->ArgName("overlay")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// overlay: 0 none, 1 screen blur, 2 cutout cover, 3 one whose hole fits a card
+BENCHMARK(BM_DrawHeadlessFrame)->ArgName("overlay")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

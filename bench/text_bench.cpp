@@ -37,10 +37,10 @@ std::string MixedParagraph() {
 }
 
 void BM_LayOutMixedTextWithTheRealFont(benchmark::State& state) {
-    FontFace face;
+    FontFaces faces;
     std::string error;
     TtfFonts fonts;
-    if (!FindFont("", SystemFonts(), face, error) || !fonts.Open(face, error)) {
+    if (!FindFont("", SystemFonts(), faces, error) || !fonts.Open(faces, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -1,7 +1,7 @@
 // triword: the game's entry point.
 //
 //   triword [--headless [--script FILE|-]] [--content DIR] [--data DIR] [--font FILE]
-//           [--level S-L [--continue]] [--check]
+//           [--level S-L [--continue]] [--check [--verbose]]
 //           [--level S-L --event PATH [--set NAME=VALUE]... [--give CARD]...]
 //   triword --driver-help      the headless driver's commands (docs/driver.md)
 //   triword --solve S-L [--content DIR] [--max-states N]
@@ -32,6 +32,7 @@ namespace {
 // The options the game reads itself, beyond the engine's.
 struct GameOptions {
     bool check = false;
+    bool verbose = false;  // --check also says what it found sound: each board's fewest moves
     bool continueSave = false;
     int series = 0, level = 0;  // --level: straight into that level
 };
@@ -41,6 +42,8 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
         const std::string& arg = args[i];
         if (arg == "--check") {
             out.check = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
         } else if (arg == "--continue") {
             out.continueSave = true;
         } else if (arg == "--level") {
@@ -52,6 +55,10 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             error = "unknown option " + arg;
             return false;
         }
+    }
+    if (out.verbose && !out.check) {
+        error = "--verbose goes with --check";
+        return false;
     }
     if (out.continueSave && out.level == 0) {
         error = "--continue goes with --level S-L";
@@ -171,13 +178,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!tw::SetUpEngine(options, TRIWORD_CONTENT_DIR)) return 2;
-    if (game.check) return CheckContent(std::cout) ? 0 : 1;
+    if (game.check) return CheckContent(std::cout, game.verbose) ? 0 : 1;
     if (int code = 0; RunSolverOptions(solver, options, code)) return code;
     if (!CheckEventTrial(trial, game.level != 0, game.continueSave, error)) {
         std::cerr << "triword: " << error << "\n";
         return 2;
     }
     SetEventTrial(trial);
+    if (!tw::LockDataFolder()) return 2;
 
     // Players never see the developer log; headless runs and designers
     // trying an event keep it.

@@ -8,8 +8,12 @@ TRIWORD_BUILD="$TRIWORD_ROOT/build"
 TRIWORD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev libssl-dev libvorbis-dev)
-# Installed only when fontconfig finds no font that covers Chinese.
-TRIWORD_CJK_FONT=fonts-wqy-microhei
+# The Chinese font: Noto Sans CJK has a Regular and a Bold face, so bold
+# Chinese text keeps its strokes apart. WenQuanYi Micro Hei (one weight,
+# bold made heavier by SDL_ttf) is installed only when Noto cannot be and
+# no other font covers Chinese.
+TRIWORD_CJK_FONT=fonts-noto-cjk
+TRIWORD_CJK_FALLBACK_FONT=fonts-wqy-microhei
 
 # Prints, one a line, the packages among "$@" that dpkg has not installed.
 triword_missing_packages() {
@@ -21,14 +25,23 @@ triword_missing_packages() {
   done
 }
 
-triword_has_cjk_font() {
-  command -v fc-list >/dev/null && [[ -n "$(fc-list :lang=zh 2>/dev/null)" ]]
+# Whether fontconfig lists a font matching the pattern $1.
+triword_has_font() {
+  command -v fc-list >/dev/null && [[ -n "$(fc-list "$1" 2>/dev/null)" ]]
+}
+
+triword_install_cjk_font() {
+  if triword_has_font "Noto Sans CJK TC" || triword_has_font "Noto Sans CJK SC"; then return 0; fi
+  triword_install "$TRIWORD_CJK_FONT" && return 0
+  if triword_has_font :lang=zh; then
+    echo "setup: $TRIWORD_CJK_FONT could not be installed; bold Chinese text is drawn heavier by SDL_ttf" >&2
+    return 0
+  fi
+  triword_install "$TRIWORD_CJK_FALLBACK_FONT"
 }
 
 triword_install_packages() {
-  local wanted=("${TRIWORD_PACKAGES[@]}")
-  triword_has_cjk_font || wanted+=("$TRIWORD_CJK_FONT")
-  triword_install "${wanted[@]}"
+  triword_install "${TRIWORD_PACKAGES[@]}" && triword_install_cjk_font
 }
 
 # Installs those of the Debian packages "$@" that are missing.

@@ -18,6 +18,7 @@
 #include "platform/io/system.h"
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
+#include "puzzles/BoardCheck.h"
 #include "services/GameSettings.h"
 #include "solver/SolveReport.h"
 
@@ -138,7 +139,7 @@ void CheckTermTables(std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<std::string> FindContentProblems() {
+std::vector<std::string> FindContentProblems(std::vector<std::string>* notes) {
     std::vector<std::string> problems;
     CheckTermTables(problems);
     TermCheck terms(problems);
@@ -149,14 +150,18 @@ std::vector<std::string> FindContentProblems() {
         for (const std::string& p : CheckLevelFinishable(id.series, id.level)) problems.push_back(p);
     }
     CheckScenesAndTemplates(problems, terms);
+    RegisterEventFieldRole("solvedTerm", EventFieldRole::TermKey);  // the board puzzles' solved line
     for (const std::string& p : CheckEvents()) problems.push_back(p);
+    BoardChecks::CheckBoardTemplates(problems, notes);
     CheckGameTerms(terms);
     CheckSettings(problems);
     return problems;
 }
 
-bool CheckContent(std::ostream& out) {
-    std::vector<std::string> problems = FindContentProblems();
+bool CheckContent(std::ostream& out, bool verbose) {
+    std::vector<std::string> notes;
+    std::vector<std::string> problems = FindContentProblems(verbose ? &notes : nullptr);
+    for (const std::string& note : notes) out << note << "\n";
     for (const std::string& p : problems) out << p << "\n";
     out << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
         << tw::Files::ContentFolder().string() << "\n";

@@ -9,9 +9,11 @@
 // Every problem of the content folder, one line each ("<file>: <key>: <what
 // is wrong>"): the term tables, every level's tables and what they imply
 // (terms in all three languages, card keys, hints, trigger events and their
-// templates), every scene and every template.
-std::vector<std::string> FindContentProblems();
+// templates), every scene and every template, and every board puzzle that
+// cannot be solved. With `notes`, a line for every board that can, with
+// its fewest moves.
+std::vector<std::string> FindContentProblems(std::vector<std::string>* notes = nullptr);
 
 // Prints the problems, one a line, and a closing count; true when there
-// are none.
-bool CheckContent(std::ostream& out);
+// are none. Verbose, the notes come first.
+bool CheckContent(std::ostream& out, bool verbose = false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameSystem.h"
+#include "frontend/Shake.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
@@ -68,12 +69,14 @@ void Answer::OnPointer(tw::PointerEventKind kind, const tw::PointerEvent&) {
         ClearReply();
     } else if (putToReply) {
         tw::Log::Info("已經提交 無效");
+        RefuseTap(GetNode());
     } else if (gameSystem && gameSystem->IsTargetReplyIsEmpty(target)) {
         PutAnswer();
     } else {
         std::string targets;
         for (const std::string& t : target) targets += t;
         tw::Log::Info("提交的物品沒有空格 ：" + targets);
+        RefuseTap(GetNode());
     }
 }
 

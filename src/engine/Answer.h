@@ -2,7 +2,9 @@
 // Cards stand in the card group, verbs first. Tapping a card puts its word
 // into the first free reply slot that accepts it: the card stays, greyed,
 // and a copy of it (isClone) is shown in the slot; tapping the copy takes
-// the word out again. Cards fade in when given and fade out when taken.
+// the word out again. A tap that cannot place the word (it is in a slot
+// already, or every slot it may go to is full) shakes the card with the
+// error sound. Cards fade in when given and fade out when taken.
 #pragma once
 
 #include <functional>

@@ -13,7 +13,9 @@
 #include "frontend/UTweenAlpha.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/text/terms.h"
+#include "platform/ui/graphic.h"
 
 TW_REGISTER(GameSystem, tw::Component) {
     type.Field("answerPref", &GameSystem::answerPref);
@@ -85,12 +87,54 @@ tw::Routine GameSystem::IE_StartLevel() {
         co_await IE_SetStartGameText();
     } else {
         LoadGame();
+        ShowContinuedGameText();
         MaskGroupActive(true);
     }
-    MaskGroupFadeOut();
-    co_await tw::WaitSeconds{1.5f};
-    MaskGroupActive(false);
+    co_await IE_FadeMaskGroup();
     levelReady_ = true;
+}
+
+namespace {
+
+// From the start of the cover's fade until it is hidden.
+constexpr float kMaskGroupFadeSeconds = 1.5f;
+// A cover picture at most this opaque shows the cards more than it hides
+// them: from then on it lets taps through to them.
+constexpr float kCoverLetsTapsThrough = 0.5f;
+
+// How opaque a picture of the cover is drawn: its own opacity and that of
+// the groups from it up to the cover.
+float CoverOpacity(const tw::Graphic& picture, const tw::Node& cover) {
+    float opacity = picture.color.a * picture.alpha;
+    for (const tw::Node* node = &picture.GetNode(); node; node = node->Parent()) {
+        if (const auto* group = node->GetComponent<tw::Group>(); group && group->Enabled()) opacity *= group->alpha;
+        if (node == &cover) break;
+    }
+    return opacity;
+}
+
+}  // namespace
+
+tw::Routine GameSystem::IE_FadeMaskGroup() {
+    MaskGroupFadeOut();
+    // The pictures that still catch taps.
+    std::vector<tw::Ref<tw::Graphic>> catching;
+    if (maskGroup)
+        for (tw::Graphic* picture : maskGroup->GetComponentsInChildren<tw::Graphic>())
+            if (picture->raycastTarget) catching.push_back(picture);
+    float waited = 0;
+    while (!catching.empty() && waited < kMaskGroupFadeSeconds) {
+        std::erase_if(catching, [&](const tw::Ref<tw::Graphic>& picture) {
+            if (!picture || !maskGroup) return true;
+            if (CoverOpacity(*picture, *maskGroup) > kCoverLetsTapsThrough) return false;
+            picture->raycastTarget = false;
+            return true;
+        });
+        co_await tw::NextFrame{};
+        waited += tw::Time::DeltaTime();
+    }
+    if (waited < kMaskGroupFadeSeconds) co_await tw::WaitSeconds{kMaskGroupFadeSeconds - waited};
+    MaskGroupActive(false);
 }
 
 void GameSystem::CreatePlayerData() { playerData = PlayerData::Create(); }

@@ -116,7 +116,7 @@ public:
     tw::Routine GetItem(std::vector<std::string> p_items);
     // Routine: takes the cards of outcome fields 4-5.
     tw::Routine DeleteItem(std::vector<std::string> p_items);
-    // Routine: takes every card with this key, one after the other.
+    // Routine: takes every card with this key at once; they fade out together.
     tw::Routine DeleteItem(std::string p_deleteItemKey);
     void SetEventData(const std::string& p_eventName, const std::string& p_eventValue);
     std::string GetEventData(const std::string& p_eventName) const;
@@ -147,6 +147,13 @@ public:
     void OnFinishResultText();
     // Routine: types the level's start text and waits for it.
     tw::Routine IE_SetStartGameText();
+    // A continued level shows where the player was: the text of
+    // ContinuedGameTextTerm(), whole, not typed; unless an event of the
+    // replay asked for a text of its own, which is typed instead.
+    void ShowContinuedGameText();
+    // The result text of the last reply the replay played (the first or the
+    // later one, as the player read it), or the start text when it played none.
+    std::string ContinuedGameTextTerm() const;
 
     // === level start and the way out ===
     void CreatePlayerData();
@@ -182,6 +189,9 @@ public:
     // The offer answered: both end the offers for good; yes starts the overlay.
     void OnStartGuide_Yes();
     void OnStartGuide_No();
+    // The offer closed unanswered (the back key): it stays for later, and
+    // the tutorial button shows again.
+    void OnStartGuide_Later();
     // After a card was placed (p_copy is its copy in the slot): while the
     // overlay shows, the first object card placed gets the fourth step.
     void CheckBeginnerGuideAddEvent(Answer& p_copy);
@@ -201,6 +211,10 @@ private:
     static const std::string& OutcomeField(const std::vector<std::string>& fields, AnswerType field);
 
     tw::Routine IE_StartLevel();
+    // Routine: fades the cover out and hides it 1.5 s later. Each picture
+    // of the cover lets taps through to the cards once it is at most half
+    // opaque, so the cards take taps as soon as they show.
+    tw::Routine IE_FadeMaskGroup();
     tw::Routine IE_ReplyTheAnswer(std::string p_replyData);
     tw::Routine IE_ShowCantDo();
     // The outcome fields of an answer key, or false (reported, naming the
@@ -244,6 +258,8 @@ private:
     std::map<std::string, std::string> eventTemplates_;  // event name -> template, once looked for
     std::vector<tw::Ref<Answer>> answerList;
     std::vector<EventDataClass> eventData;
+    // The term of the result text of the last reply replayed, "" when none.
+    std::string replayedResultText_;
     PlayerData* playerData = nullptr;
     float templateDeleteTime_ = 0.5f;
     float templateCreateTime_ = 0.5f;

@@ -48,8 +48,8 @@ bool GameSystem::InitBeginnerGuide() {
     Answer& subjectCard = *answerList[static_cast<size_t>(subject)];
     Answer& verbCard = *answerList[static_cast<size_t>(verb)];
     Answer& otherCard = *answerList[static_cast<size_t>(other)];
-    const std::string result = tw::Terms::Get(LevelTables::CurrentTermPrefix() + subjectCard.GetKey() + "_" +
-                                              verbCard.GetKey() + "_" + otherCard.GetKey() + "_ResultText1");
+    const std::string result = tw::Terms::Get(LevelTables::ResultTextTerm(
+        subjectCard.GetKey() + "_" + verbCard.GetKey() + "_" + otherCard.GetKey(), true));
     const std::string otherLabel = otherCard.m_text ? otherCard.m_text->text : tw::Terms::Get(otherCard.GetKey());
     beginnerGuide->AddItem(&subjectCard.GetNode(), kStepDelay, tw::Terms::Get("BeginnerGuide_1"));
     beginnerGuide->AddItem(&verbCard.GetNode(), kStepDelay, tw::Terms::Get("BeginnerGuide_2"));
@@ -78,6 +78,9 @@ void GameSystem::OnStartGuide() {
         },
         [hub] {
             if (hub) hub->OnStartGuide_No();
+        },
+        [hub] {
+            if (hub) hub->OnStartGuide_Later();
         });
 }
 
@@ -90,6 +93,10 @@ void GameSystem::OnStartGuide_Yes() {
 void GameSystem::OnStartGuide_No() {
     Record().isShowBeginnerGuide = true;
     Record().Save();
+}
+
+void GameSystem::OnStartGuide_Later() {
+    if (startGuideBtn) startGuideBtn->SetActive(true);
 }
 
 void GameSystem::CheckBeginnerGuideAddEvent(Answer& p_copy) {

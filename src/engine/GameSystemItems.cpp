@@ -87,21 +87,26 @@ void GameSystem::RemoveCopyInReply(const std::string& key) {
 
 tw::Routine GameSystem::DeleteItem(std::string p_deleteItemKey) {
     RemoveCopyInReply(p_deleteItemKey);
-    // The list is read afresh after every wait: other routines change it
-    // meanwhile. The walk stays at the place of a card taken out.
-    size_t i = 0;
-    while (i < answerList.size()) {
-        tw::Ref<Answer> card = answerList[i];
-        if (card && card->GetKey() != p_deleteItemKey) {
-            ++i;
-            continue;
-        }
-        answerList.erase(answerList.begin() + static_cast<std::ptrdiff_t>(i));
-        if (!card) continue;  // its object was removed by someone else
+    // Every card with the key leaves the list at once, and they fade out
+    // together. A walk that took them one after the other, waiting for each
+    // fade, would lose its place when another deletion of the same outcome
+    // shortened the list meanwhile, and would also take a card given again
+    // in the meantime.
+    std::vector<tw::Ref<Answer>> taken;
+    std::erase_if(answerList, [&](const tw::Ref<Answer>& card) {
+        if (card && card->GetKey() != p_deleteItemKey) return false;
+        if (card) taken.push_back(card);
+        return true;  // a card whose object someone else removed goes too
+    });
+    std::vector<tw::RoutineHandle> fades;
+    for (const tw::Ref<Answer>& card : taken) {
         // A card in the hide area is not active and cannot fade: it goes at once.
-        if (card->IsActiveAndEnabled()) co_await card->StartRoutine(card->IE_DeleteEffect());
-        if (card) card->GetNode().Remove();
+        if (card->IsActiveAndEnabled()) fades.push_back(card->StartRoutine(card->IE_DeleteEffect()));
+        else card->GetNode().Remove();
     }
+    for (tw::RoutineHandle fade : fades) co_await fade;
+    for (const tw::Ref<Answer>& card : taken)
+        if (card) card->GetNode().Remove();
 }
 
 void GameSystem::SetEventData(const std::string& p_eventName, const std::string& p_eventValue) {

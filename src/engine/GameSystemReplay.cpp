@@ -133,7 +133,9 @@ void GameSystem::ReplayReply(const std::string& key, const std::vector<std::stri
         cards.Take(item);
         tw::Log::Info("刪除物品 : " + item);
     }
-    if (!IsGetItem(key)) {
+    const bool first = !IsGetItem(key);
+    replayedResultText_ = LevelTables::ResultTextTerm(key, first);
+    if (first) {
         getItemData.insert(key);
         for (AnswerType gain : kGainFields) {
             const std::string& item = OutcomeField(fields, gain);

@@ -91,9 +91,7 @@ tw::Routine GameSystem::IE_ReplyTheAnswer(std::string p_replyData) {
     std::vector<std::string> fields;
     if (!OutcomeOf(p_replyData, fields, "answer")) co_return;
     const bool first = !IsGetItem(p_replyData);
-    const std::string textKey =
-        LevelTables::CurrentTermPrefix() + p_replyData + (first ? "_ResultText1" : "_ResultText2");
-    if (resultText) co_await resultText->ChangeResultText(textKey);
+    if (resultText) co_await resultText->ChangeResultText(LevelTables::ResultTextTerm(p_replyData, first));
     co_await DeleteItem(fields);
     SaveTempLevelData(p_replyData);
     if (first) {

@@ -3,6 +3,7 @@
 #include "engine/GameTipSystem.h"
 #include "engine/LevelTables.h"
 #include "platform/core/log.h"
+#include "platform/text/terms.h"
 
 void GameSystem::ChangeResultText(const std::string& p_textKey) {
     if (resultText) StartRoutine(resultText->ChangeResultText(p_textKey));
@@ -18,6 +19,14 @@ void GameSystem::OnFinishResultText() {
 
 tw::Routine GameSystem::IE_SetStartGameText() {
     if (resultText) co_await resultText->ChangeResultText(LevelTables::CurrentTermPrefix() + "StartText");
+}
+
+std::string GameSystem::ContinuedGameTextTerm() const {
+    return replayedResultText_.empty() ? LevelTables::CurrentTermPrefix() + "StartText" : replayedResultText_;
+}
+
+void GameSystem::ShowContinuedGameText() {
+    if (resultText && !resultText->HasTextToType()) resultText->ShowResultText(tw::Terms::Get(ContinuedGameTextTerm()));
 }
 
 void GameSystem::OnOpenGameTip() {

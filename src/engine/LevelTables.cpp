@@ -33,6 +33,10 @@ std::string CurrentItemTable() { return ItemTableName(GameData::nowSeries, GameD
 std::string CurrentTipTable() { return TipTableName(GameData::nowSeries, GameData::nowLevel); }
 std::string CurrentTermPrefix() { return TermPrefix(GameData::nowSeries, GameData::nowLevel); }
 
+std::string ResultTextTerm(const std::string& answerKey, bool first) {
+    return CurrentTermPrefix() + answerKey + (first ? "_ResultText1" : "_ResultText2");
+}
+
 const DataTable* FindTable(const std::string& tableName) { return PD::DATA.Find(tableName); }
 
 bool IsNone(const std::string& field) { return field.empty() || field == "Null"; }

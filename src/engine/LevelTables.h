@@ -32,6 +32,9 @@ std::string CurrentAnswerTable();
 std::string CurrentItemTable();
 std::string CurrentTipTable();
 std::string CurrentTermPrefix();
+// The term of an answer's result text in the current level: the one read
+// the first time the answer runs ("..._ResultText1"), or later ("..._ResultText2").
+std::string ResultTextTerm(const std::string& answerKey, bool first);
 
 // A loaded table (PD::DATA), or null when it is not there.
 const DataTable* FindTable(const std::string& tableName);

@@ -25,3 +25,10 @@ tw::Routine ResultText::ChangeResultText_TextString(std::string p_string) {
 void ResultText::FinishResultText() {
     if (textTypewriterEffect) textTypewriterEffect->FinishResultText();
 }
+
+void ResultText::ShowResultText(const std::string& p_string) {
+    if (text) text->text = p_string;
+    if (textTypewriterEffect) textTypewriterEffect->ShowAtOnce();
+}
+
+bool ResultText::HasTextToType() const { return textTypewriterEffect && textTypewriterEffect->HasNewText(); }

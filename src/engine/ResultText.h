@@ -24,4 +24,8 @@ public:
     tw::Routine ChangeResultText_TextString(std::string p_string);
     // Finishes the typing at once.
     void FinishResultText();
+    // Shows a ready-made text whole at once, without typing it.
+    void ShowResultText(const std::string& p_string);
+    // A text was set that the typewriter has not taken yet.
+    bool HasTextToType() const;
 };

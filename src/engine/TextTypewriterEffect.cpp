@@ -66,8 +66,7 @@ void TextTypewriterEffect::Update() {
     }
 }
 
-void TextTypewriterEffect::OnChangSetting() {
-    tempWordSpeed = wordSpeed;
+void TextTypewriterEffect::TakeText() {
     changeString = m_text->text;
     oldString = changeString + std::to_string(tempIndex);
     m_text->text = oldString;
@@ -76,8 +75,21 @@ void TextTypewriterEffect::OnChangSetting() {
     changeCount = m_text2->CharacterCount();
     nowNumber = 0;
     m_text2->visibleCharacters = 0;
+}
+
+void TextTypewriterEffect::OnChangSetting() {
+    tempWordSpeed = wordSpeed;
+    TakeText();
     intervalTime = 1.f / tempWordSpeed;
     Audio::EffectPlay(SoundEffect::Key, true);
+}
+
+void TextTypewriterEffect::ShowAtOnce() {
+    if (!m_text || !m_text2) return;
+    if (isChange) FinishTyping();
+    TakeText();
+    nowNumber = changeCount;
+    m_text2->visibleCharacters = nowNumber;
 }
 
 void TextTypewriterEffect::ChangeEff() {

@@ -39,11 +39,17 @@ public:
     int tempIndex = 0;         // the marker digit, 0 to 5 in turn
 
     bool IsChanging() const { return isChange; }
+    // The watched label holds a text not taken yet (it is typed next frame).
+    bool HasNewText() const { return m_text && m_text->text != oldString; }
     // Shows the rest of the text on the next frame.
     void FinishResultText() { tempWordSpeed = kFinishNow; }
 
     // Takes the watched label's new text and starts typing it.
     void OnChangSetting();
+    // Takes the watched label's new text and shows it whole at once: no
+    // typing, no key sound, no skip control (a text the player has read
+    // before). A text being typed stops.
+    void ShowAtOnce();
     // One frame of typing: at most one more character, or the end.
     void ChangeEff();
     // Shows one more character.
@@ -56,5 +62,7 @@ protected:
     void Update() override;
 
 private:
+    // The watched label's text becomes the visible one, none of it shown yet.
+    void TakeText();
     void FinishTyping();
 };

@@ -1,11 +1,9 @@
 #include "events/LockPanel.h"
 
-#include <cmath>
-
 #include "events/DecimalText.h"
+#include "frontend/Shake.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/core/time.h"
 #include "platform/text/localize.h"
 #include "platform/ui/graphic.h"
 
@@ -28,12 +26,6 @@ TW_REGISTER(LockPanel, tw::Component) {
     type.Method("Shake", &LockPanel::Shake);
     type.Method("OnCloseButton", &LockPanel::OnCloseButton);
 }
-
-namespace {
-constexpr float kShakeSeconds = 0.3f;
-constexpr float kShakeReach = 14;  // canvas units
-constexpr float kShakeSwings = 4;
-}  // namespace
 
 void LockPanel::Awake() {
     if (face) face->rect.sizeDelta = faceSize;
@@ -67,23 +59,7 @@ void LockPanel::ShowSolved(const std::string& p_term) {
 }
 
 void LockPanel::Shake() {
-    tw::Node* target = device ? device.Get() : face.Get();
-    if (!target) return;
-    if (!shaking_.Running()) shakeRestX_ = target->rect.anchoredPosition.x;
-    StopRoutine(shaking_);
-    shaking_ = StartRoutine(IE_Shake(target, shakeRestX_));
-}
-
-tw::Routine LockPanel::IE_Shake(tw::Node* target, float restX) {
-    tw::Ref<tw::Node> held = target;
-    for (float t = 0; t < kShakeSeconds; t += tw::Time::DeltaTime()) {
-        const float share = t / kShakeSeconds;
-        held->rect.anchoredPosition.x =
-            restX + kShakeReach * (1 - share) * std::sin(share * kShakeSwings * 2 * 3.14159265f);
-        co_await tw::NextFrame{};
-        if (!held) co_return;
-    }
-    held->rect.anchoredPosition.x = restX;
+    if (tw::Node* target = device ? device.Get() : face.Get()) ::Shake::Start(*target);
 }
 
 void LockPanel::OnCloseButton() {

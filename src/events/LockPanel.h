@@ -23,7 +23,6 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/core/routine.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 
@@ -62,9 +61,5 @@ protected:
     void LateUpdate() override;
 
 private:
-    tw::Routine IE_Shake(tw::Node* target, float restX);
     void ShowLine(const std::string& p_term, tw::Color color);
-
-    tw::RoutineHandle shaking_;
-    float shakeRestX_ = 0;  // the device's place when no shake runs
 };

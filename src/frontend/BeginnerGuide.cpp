@@ -99,6 +99,9 @@ void BeginnerGuide::ShowTarget() {
     if (tw::CutoutCover* cover = Cover()) {
         cover->holeCenter = centre;
         cover->holeRadius = current;
+        // The hole fits the control, not the circle about it, so it shows
+        // the control and not its neighbours.
+        cover->holeSize = {(corner[3] - corner[0]).Length(), (corner[1] - corner[0]).Length()};
     }
     if (descriptionText) typing.Begin(*descriptionText, step.TextKey, textStartDelay);
 }

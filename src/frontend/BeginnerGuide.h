@@ -8,7 +8,8 @@
 // The overlay's object carries a CutoutCover (the darkening picture, which
 // takes every touch) and this component. The circle opens at once to
 // uncover the whole screen when a step is presented and then shrinks onto
-// the control, critically damped.
+// the control, critically damped. The cover draws it as a hole that fits
+// the control (its size, with the cover's own margin and rounding).
 #pragma once
 
 #include <array>

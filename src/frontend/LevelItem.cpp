@@ -9,6 +9,7 @@
 #include "frontend/Audio.h"
 #include "frontend/Game.h"
 #include "frontend/PopMessage.h"
+#include "frontend/Shake.h"
 #include "platform/core/log.h"
 #include "platform/text/localize.h"
 #include "platform/text/terms.h"
@@ -19,7 +20,16 @@ TW_REGISTER(LevelItem, tw::Component) {
     type.Field("m_text", &LevelItem::m_text);
     type.Field("questionMarkObj", &LevelItem::questionMarkObj);
     type.Field("isContiune", &LevelItem::isContiune);
+    type.Field("numberObj", &LevelItem::numberObj);
+    type.Field("numberText", &LevelItem::numberText);
+    type.Field("lockMarkObj", &LevelItem::lockMarkObj);
+    type.Field("finishedMarkObj", &LevelItem::finishedMarkObj);
+    type.Field("savedMarkObj", &LevelItem::savedMarkObj);
     type.Method("OnBtnClick", &LevelItem::OnBtnClick);
+}
+
+std::string LevelItem::TitleTerm(int series, int level) {
+    return std::to_string(series) + "_" + std::to_string(level) + "_Title";
 }
 
 void LevelItem::Init(int n, bool locked) {
@@ -27,9 +37,9 @@ void LevelItem::Init(int n, bool locked) {
     levelNumber = n;
     isLock = locked;
     isContiune = false;
-    const std::string title = std::to_string(series_) + "_" + std::to_string(n) + "_Title";
-    if (m_text) tw::ShowTerm(*m_text, locked ? std::string() : title);
-    ShowQuestionMark(locked);
+    if (m_text) tw::ShowTerm(*m_text, locked ? std::string() : TitleTerm(series_, n));
+    if (numberText) numberText->text = std::to_string(n);
+    ShowMarks();
 }
 
 void LevelItem::ContiuneInit(bool locked) {
@@ -38,11 +48,24 @@ void LevelItem::ContiuneInit(bool locked) {
     isLock = locked;
     if (locked) return;
     if (m_text) tw::ShowTerm(*m_text, "Game_Continued");
-    ShowQuestionMark(false);
+    ShowMarks();
 }
 
-void LevelItem::ShowQuestionMark(bool shown) {
-    if (questionMarkObj) questionMarkObj->SetActive(shown);
+namespace {
+
+void ShowLevelItemPart(const tw::Ref<tw::Node>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+}  // namespace
+
+void LevelItem::ShowMarks() {
+    const bool level = !isContiune, open = !isLock;
+    ShowLevelItemPart(questionMarkObj, level && isLock);
+    ShowLevelItemPart(lockMarkObj, level && isLock);
+    ShowLevelItemPart(numberObj, level);
+    ShowLevelItemPart(finishedMarkObj, level && open && IsFinished());
+    ShowLevelItemPart(savedMarkObj, level && open && HoldsSaveOfThisLevel());
 }
 
 bool LevelItem::IsTranslationMissing() const {
@@ -71,6 +94,19 @@ bool LevelItem::HoldsSaveOfThisLevel() const {
     return record.tempSeries == series_ && record.tempLevel == levelNumber;
 }
 
+// A level's end unlocks the next level, so every level below the highest
+// unlocked one was played to its end. The series' last listed level leads
+// on (through its choice) to the series' endings, which unlock nothing: it
+// counts as finished once one of them was reached.
+bool LevelItem::IsFinished() const {
+    const PlayerData& record = *PlayerData::Create();
+    const auto s = static_cast<size_t>(series_ - 1);
+    if (series_ < 1 || s >= record.unLockLevel_new.size()) return false;
+    if (levelNumber < record.unLockLevel_new[s]) return true;
+    const bool last = s < GlobalData::SeriesLevelCount.size() && levelNumber == GlobalData::SeriesLevelCount[s];
+    return last && s < record.completeStory.size() && record.completeStory[s] != 0;
+}
+
 // "No", which Escape also answers, keeps the save: only an explicit "Yes"
 // lets the level start drop it.
 void LevelItem::AskStartOverOrContinue() {
@@ -85,7 +121,10 @@ void LevelItem::OnBtnClick() {
         ShowTranslation();
         return;
     }
-    if (isLock || isContiune) return;
+    if (isLock || isContiune) {
+        RefuseTap(GetNode());
+        return;
+    }
     if (!PD::HasLevel(series_, levelNumber)) {
         tw::Log::Info("關卡內容還沒加入 " + std::to_string(series_) + "_" + std::to_string(levelNumber));
         PopMessage::ConfirmMessage("", tw::Terms::Get("Home_Making"));

@@ -1,7 +1,12 @@
-// LevelItem: one level on the level page: its title and a button, or, while
-// the level is locked, an empty text under a question mark. The trailing
-// continuation entry (isContiune) shows "Game_Continued" once open.
+// LevelItem: one level on the level page: its number, its title and a
+// button, or, while the level is locked, an empty text under a question mark
+// and a lock. Marks tell the player where they are: one on every level
+// played to its end, one on the level the record holds a save of. The
+// trailing continuation entry (isContiune) shows "Game_Continued" once open,
+// and neither number nor marks.
 #pragma once
+
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/node.h"
@@ -16,10 +21,20 @@ public:
     tw::Ref<tw::Label> m_text;
     tw::Ref<tw::Node> questionMarkObj;
     bool isContiune = false;
+    tw::Ref<tw::Node> numberObj;        // the badge with the level's number
+    tw::Ref<tw::Label> numberText;      // the number in it
+    tw::Ref<tw::Node> lockMarkObj;      // shown while locked
+    tw::Ref<tw::Node> finishedMarkObj;  // shown on a level played to its end
+    tw::Ref<tw::Node> savedMarkObj;     // shown on the level of the record's save
+
+    // The term of a level's title: "<s>_<n>_Title".
+    static std::string TitleTerm(int series, int level);
 
     // Becomes level n of the current series (GameData::nowSeries). An open
-    // level shows its title "<s>_<n>_Title" and hides the question mark; a
-    // locked one shows no text and the question mark.
+    // level shows its title and hides the question mark and the lock; a
+    // locked one shows no text, the question mark and the lock. The number
+    // shows either way; an open level also shows whether it was finished
+    // and whether the record holds its save.
     void Init(int n, bool locked);
     // Becomes the continuation entry; once open it shows "Game_Continued".
     void ContiuneInit(bool locked);
@@ -37,6 +52,8 @@ public:
 private:
     bool IsTranslationMissing() const;
     bool HoldsSaveOfThisLevel() const;
+    bool IsFinished() const;
+    void ShowMarks();
     void AskStartOverOrContinue();
     void ShowQuestionMark(bool shown);
 

@@ -5,14 +5,17 @@
 #include "data/PlayerData.h"
 #include "frontend/Audio.h"
 #include "frontend/Game.h"
+#include "frontend/LevelItem.h"
 #include "frontend/PageManerger.h"
 #include "frontend/PopMessage.h"
 #include "platform/core/log.h"
+#include "platform/text/localize.h"
 #include "platform/text/terms.h"
 #include "services/GameSettings.h"
 
 TW_REGISTER(MainPage, Page_Base) {
     type.Field("continueGameObj", &MainPage::continueGameObj);
+    type.Field("continueLevelText", &MainPage::continueLevelText);
     type.Field("mailObj", &MainPage::mailObj);
     type.Field("mailNotReadText", &MainPage::mailNotReadText);
     type.Method("OnToSeriesSelectPage", &MainPage::OnToSeriesSelectPage);
@@ -77,10 +80,18 @@ void MainPage::TellIfProgressIsNotSaved() {
                                tw::Terms::Format("System_RecordUnsaved", {why}));
 }
 
+void MainPage::ShowContinueButton() {
+    const PlayerData& record = *PlayerData::Create();
+    // A save of a level the content lacks waits in the record until it is back.
+    const bool offered = record.CanContinueLevelSave();
+    if (continueGameObj) continueGameObj->SetActive(offered);
+    if (offered && continueLevelText)
+        tw::ShowTerm(*continueLevelText, LevelItem::TitleTerm(record.tempSeries, record.tempLevel));
+}
+
 void MainPage::OnOpen() {
     tw::Log::Info("MainPage Open");
-    // A save of a level the content lacks waits in the record until it is back.
-    if (continueGameObj) continueGameObj->SetActive(PlayerData::Create()->CanContinueLevelSave());
+    ShowContinueButton();
     ReceivingMail();
     SetMail();
     TellIfProgressIsNotSaved();

@@ -1,8 +1,8 @@
 // MainPage: the first page of the home screen: play (series choice),
 // continue the level left through the menu (offered while the content has
-// its level), settings, about, the inbox and the game's social page. When
-// the player's record could not be read, it says once a run that progress
-// is not saved this time, and why.
+// its level, and named by its title), settings, about, the inbox and the
+// game's social page. When the player's record could not be read, it says
+// once a run that progress is not saved this time, and why.
 #pragma once
 
 #include "frontend/Page_Base.h"
@@ -12,9 +12,10 @@
 class MainPage : public Page_Base {
     TW_COMPONENT(MainPage)
 public:
-    tw::Ref<tw::Node> continueGameObj;   // the continue button
-    tw::Ref<tw::Node> mailObj;           // the inbox button
-    tw::Ref<tw::Label> mailNotReadText;  // its unread count
+    tw::Ref<tw::Node> continueGameObj;     // the continue button
+    tw::Ref<tw::Label> continueLevelText;  // on it, the title of the level it continues
+    tw::Ref<tw::Node> mailObj;             // the inbox button
+    tw::Ref<tw::Label> mailNotReadText;    // its unread count
 
     void OnToSeriesSelectPage();
     void OnToSettingPage();
@@ -37,4 +38,9 @@ protected:
     tw::Routine IE_OnOpen() override;
     void OnClose() override;
     tw::Routine IE_OnClose() override;
+
+private:
+    // Shows the continue button while the level save can be continued,
+    // with that level's title.
+    void ShowContinueButton();
 };

@@ -83,9 +83,10 @@ void PopMessage::ConfirmMessage(const std::string& p_Title, const std::string& p
 }
 
 void PopMessage::YesNoMessage(const std::string& p_Title, const std::string& p_descript, YesCallBack p_yesCallBack,
-                              NoCallBack p_noCallBack) {
+                              NoCallBack p_noCallBack, CloseCallBack p_closeCallBack) {
     if (PopMessage* box = Instance())
-        box->M_YesNoMessage(p_Title, p_descript, std::move(p_yesCallBack), std::move(p_noCallBack));
+        box->M_YesNoMessage(p_Title, p_descript, std::move(p_yesCallBack), std::move(p_noCallBack),
+                            std::move(p_closeCallBack));
 }
 
 void PopMessage::OpenLoading() {
@@ -117,12 +118,13 @@ void PopMessage::M_ConfirmMessage(const std::string& p_Title, const std::string&
 }
 
 void PopMessage::M_YesNoMessage(const std::string& p_Title, const std::string& p_descript, YesCallBack p_yesCallBack,
-                                NoCallBack p_noCallBack) {
+                                NoCallBack p_noCallBack, CloseCallBack p_closeCallBack) {
     if (!HasPanel(yesNo && yesNo->Obj, "yesNo")) return;
     SetText(yesNo->title, p_Title);
     SetText(yesNo->description, p_descript);
     yesNo->yesCallBack = std::move(p_yesCallBack);
     yesNo->noCallBack = std::move(p_noCallBack);
+    yesNo->closeCallBack = std::move(p_closeCallBack);
     ++yesNoShows_;
     ShowOnTop(yesNo->Obj);
 }
@@ -140,31 +142,31 @@ bool PopMessage::M_IsAnyShown() const {
     return shown(confirm) || shown(yesNo);
 }
 
-void PopMessage::ClcikConfirm() {
-    if (!HasPanel(confirm && confirm->Obj, "confirm")) return;
-    const unsigned shows = confirmShows_;
-    // A copy: the callback may show the box again and replace it.
-    ConfirmCallBack callBack = confirm->confirmCallBack;
+void PopMessage::RunThenHide(const std::function<void()>& stored, bool yesNoBox) {
+    const unsigned& shows = yesNoBox ? yesNoShows_ : confirmShows_;
+    const unsigned before = shows;
+    // A copy: the callback may show the box again and replace itself.
+    const std::function<void()> callBack = stored;
     if (callBack) callBack();
-    if (confirm && confirmShows_ == shows) Hide(confirm->Obj);
+    if (shows != before) return;
+    if (yesNoBox && yesNo) Hide(yesNo->Obj);
+    else if (!yesNoBox && confirm) Hide(confirm->Obj);
+}
+
+void PopMessage::ClcikConfirm() {
+    if (HasPanel(confirm && confirm->Obj, "confirm")) RunThenHide(confirm->confirmCallBack, false);
 }
 
 void PopMessage::ClickYes() {
     if (!HasPanel(yesNo && yesNo->Obj, "yesNo")) return;
-    const unsigned shows = yesNoShows_;
-    YesCallBack callBack = yesNo->yesCallBack;
-    if (callBack) callBack();
-    else tw::Log::Error("Dont have functionName");
-    if (yesNo && yesNoShows_ == shows) Hide(yesNo->Obj);
+    if (!yesNo->yesCallBack) tw::Log::Error("Dont have functionName");
+    RunThenHide(yesNo->yesCallBack, true);
 }
 
 void PopMessage::ClickNo() {
     if (!HasPanel(yesNo && yesNo->Obj, "yesNo")) return;
-    const unsigned shows = yesNoShows_;
-    NoCallBack callBack = yesNo->noCallBack;
-    if (callBack) callBack();
-    else tw::Log::Error("Dont have functionName");
-    if (yesNo && yesNoShows_ == shows) Hide(yesNo->Obj);
+    if (!yesNo->noCallBack) tw::Log::Error("Dont have functionName");
+    RunThenHide(yesNo->noCallBack, true);
 }
 
 void PopMessage::ShowAnim(const std::string& p_path) {
@@ -189,6 +191,6 @@ void PopMessage::Update() {
     tw::Node* top = TopShownPanel();
     // The panel on top takes the press; a loading panel just swallows it.
     if (!top || !tw::Input::TakeKeyDown(tw::Key::Escape)) return;
-    if (confirm && top == confirm->Obj.Get()) ClcikConfirm();
-    else if (yesNo && top == yesNo->Obj.Get()) ClickNo();
+    if (confirm && top == confirm->Obj.Get()) RunThenHide(nullptr, false);
+    else if (yesNo && top == yesNo->Obj.Get()) RunThenHide(yesNo->closeCallBack, true);
 }

@@ -4,11 +4,13 @@
 // the template "Templates/PopMessage/PopMessageCanvas" on first use in each
 // scene and goes with the scene.
 //
-// A box stays up until the player answers it, by its buttons or by Escape
-// (the confirm box as its button, the yes/no box as "No"). Answering runs
-// the stored callback first and hides the panel after it; the callback is
-// kept until the next call that shows that box replaces it. The confirm
-// box and the yes/no box are independent and can both be up.
+// A box stays up until the player answers it with its buttons, or closes
+// it with Escape (the back key) without an answer: the confirm box then
+// runs nothing, the yes/no box neither "Yes" nor "No" but the caller's
+// callback for a box closed unanswered, if it gave one. Answering runs the
+// stored callback first and hides the panel after it; the callback is kept
+// until the next call that shows that box replaces it. The confirm box and
+// the yes/no box are independent and can both be up.
 #pragma once
 
 #include <functional>
@@ -33,6 +35,8 @@ public:
     struct ConfirmCallBack : std::function<void()> { using std::function<void()>::function; };
     struct YesCallBack : std::function<void()> { using std::function<void()>::function; };
     struct NoCallBack : std::function<void()> { using std::function<void()>::function; };
+    // Runs when a yes/no box is closed without an answer.
+    struct CloseCallBack : std::function<void()> { using std::function<void()>::function; };
 
     // The template every box object is a copy of.
     static constexpr const char* kTemplatePath = "Templates/PopMessage/PopMessageCanvas";
@@ -52,9 +56,10 @@ public:
     // runs when it is answered.
     static void ConfirmMessage(const std::string& p_Title, const std::string& p_Text,
                                ConfirmCallBack p_confirmCallBack);
-    // Shows the yes/no box with these texts and both callbacks.
+    // Shows the yes/no box with these texts and both callbacks, and the
+    // one for the box closed unanswered (may be empty).
     static void YesNoMessage(const std::string& p_Title, const std::string& p_descript, YesCallBack p_yesCallBack,
-                             NoCallBack p_noCallBack);
+                             NoCallBack p_noCallBack, CloseCallBack p_closeCallBack = nullptr);
     static void OpenLoading();
     static void CloseLoading();
     // The confirm or the yes/no box of this scene is up. Makes no box.
@@ -63,7 +68,7 @@ public:
     // --- what the static calls forward to ---
     void M_ConfirmMessage(const std::string& p_Title, const std::string& p_Text, ConfirmCallBack p_confirmCallBack);
     void M_YesNoMessage(const std::string& p_Title, const std::string& p_descript, YesCallBack p_yesCallBack,
-                        NoCallBack p_noCallBack);
+                        NoCallBack p_noCallBack, CloseCallBack p_closeCallBack);
     void M_OpenLoading();
     void M_CloseLoading();
     bool M_IsAnyShown() const;
@@ -81,7 +86,7 @@ public:
     void HideAnim(const std::string& p_path);
 
 protected:
-    // Escape answers the box on top.
+    // Escape closes the box on top without an answer.
     void Update() override;
 
 private:
@@ -92,6 +97,11 @@ private:
     tw::Node* TopShownPanel() const;
     // Logs a panel the template lacks, once per box; true when it is there.
     bool HasPanel(bool present, const char* field);
+    // Runs a copy of the callback (it may show the box again and replace
+    // it), then hides that box unless the callback showed it again.
+    // (The callbacks bind as what they are, std::function: a copy into a
+    // new std::function would wrap an empty one and throw when called.)
+    void RunThenHide(const std::function<void()>& stored, bool yesNoBox);
 
     // Times each box was shown: a box that its own callback showed again
     // stays up with its new message.
@@ -120,6 +130,7 @@ public:
     tw::Ref<tw::Label> description;
     PopMessage::YesCallBack yesCallBack;
     PopMessage::NoCallBack noCallBack;
+    PopMessage::CloseCallBack closeCallBack;
 };
 
 // The loading panel of the template.

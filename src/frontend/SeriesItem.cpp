@@ -6,6 +6,7 @@
 #include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
 #include "frontend/PopMessage.h"
+#include "frontend/Shake.h"
 #include "platform/core/log.h"
 #include "platform/text/localize.h"
 #include "platform/text/terms.h"
@@ -31,6 +32,7 @@ void SeriesItem::Init(int n, bool open) {
 void SeriesItem::ToLevelSelectPage() {
     if (!isOpen) {
         tw::Log::Info("系列還未開放");
+        RefuseTap(GetNode());
         PopMessage::ConfirmMessage("", tw::Terms::Get("Home_Making"));
         return;
     }

@@ -16,6 +16,7 @@
 #include "platform/core/scene.h"
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
+#include "platform/text/terms.h"
 #include "solver/EventMoves.h"
 
 namespace {
@@ -286,6 +287,11 @@ std::string LivePlay::ResultTextShown() const {
     tw::Node* shown = hub->resultText->GetNode().FindChild("Text");
     tw::Label* label = shown ? shown->GetComponent<tw::Label>() : nullptr;
     return label ? label->text : hub->resultText->text->text;
+}
+
+std::string LivePlay::ContinuedGameText() const {
+    GameSystem* hub = Hub();
+    return hub ? tw::Terms::Get(hub->ContinuedGameTextTerm()) : "";
 }
 
 std::vector<std::string> LivePlay::OpenEvents() const {

@@ -66,6 +66,9 @@ public:
     std::string Save() const;
     // The text the result panel was last asked to show ("" when none).
     std::string ResultTextShown() const;
+    // The text a continued level shows by itself: that of the last reply
+    // its save replayed, or its start text.
+    std::string ContinuedGameText() const;
     // Classes of the events open over the level, in tree order.
     std::vector<std::string> OpenEvents() const;
     // The hub of the level scene, or null when the scene is gone.

@@ -46,7 +46,8 @@ std::vector<std::string> ContinueDifferences(const LevelModel& model, const Live
         lines.push_back("the save changes on continuing: " + Growth(savedLeft, savedContinued) +
                         " (an event sends its reply again)");
     const std::string text = live.ResultTextShown();
-    if (!text.empty()) lines.push_back("continuing shows the text \"" + text + "\" (an event asks for it again)");
+    if (text != live.ContinuedGameText())
+        lines.push_back("continuing shows the text \"" + text + "\" (an event asks for it again)");
     return lines;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/GameEnd.h"
 #include "engine/StoryEnd.h"
 #include "frontend/PopMessage.h"
+#include "platform/audio/audio_player.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -185,6 +186,25 @@ TEST_F(EndScreenTest, TheContinuationAndTheHomeButtonLeadHome) {
         Frames(20);
         Tap(*end->GetNode().Find(button));
         EXPECT_EQ(Scene::Name(), "HomeScene") << button;
+    }
+}
+
+// The end screen's buttons lead on without a click: the level that ends is
+// answer enough.
+TEST_F(EndScreenTest, TheButtonsPlayNoClick) {
+    struct {
+        const char* button;
+        int level;
+    } const cases[] = {{"Window/NextLevelButton", 1}, {"Window/ContinueButton", 6}, {"Window/HomeButton", 6}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Scene::LoadNow("EndScreen"));
+        GameEnd* end = Open<GameEnd>(kEndGameEnd, EndRecordInLevel(c.level, c.level), c.level);
+        ASSERT_NE(end, nullptr);
+        Frames(20);
+        const auto& effects = Node::FindInScene("Audio/SoundEffect")->GetComponent<tw::AudioPlayer>()->History();
+        const std::vector<std::string> before = effects;
+        Tap(*end->GetNode().Find(c.button));
+        EXPECT_EQ(effects, before) << c.button;
     }
 }
 

@@ -6,16 +6,19 @@
 // gives Coin (a later duplicate row would give Box); I_Open_Door takes Door,
 // gives Note and opens Probe (level and shared templates); I_Look_Lamp does
 // nothing but its text; Lamp_Look_Door opens ReplayProbe (loadGameExcute);
-// I_Look_Coin takes Coin and gives Coin; I_Look_Note takes Lamp.
+// I_Look_Coin takes Coin and gives Coin; I_Look_Note takes Lamp. Level 1-4
+// gives two Keys and takes them with the Door in one outcome.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "data/PlayerData.h"
 #include "engine/GameTipSystem.h"
+#include "frontend/Shake.h"
 #include "platform/audio/audio_player.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "platform/ui/label.h"
 #include "support/case_names.h"
 #include "support/level_fixture.h"
 
@@ -66,7 +69,14 @@ TEST_P(SlotChoiceTest, ACardGoesToTheLowestFreeSlotItsTargetsAllow) {
     for (const std::string& key : GetParam().taps) TapCard(key);
     EXPECT_EQ(Hub().replys, GetParam().slots);
     if (*GetParam().refusal) {
+        // A refused tap is not silently dead: the card shakes, the error sounds.
         EXPECT_EQ(log.Count(LogLevel::Info, GetParam().refusal), 1);
+        EXPECT_EQ(LastEffect(), "play Audio/Answer_Error");
+        const Shake* shake = Card(GetParam().taps.back())->GetNode().GetComponent<Shake>();
+        ASSERT_NE(shake, nullptr);
+        EXPECT_TRUE(shake->IsShaking());
+    } else {
+        EXPECT_EQ(LastEffect(), "play Audio/AnswerUp");
     }
 }
 
@@ -184,6 +194,27 @@ TEST_F(GameSystemTest, ACardTakenAndGivenInOneOutcomeComesBackLast) {
     EXPECT_EQ(Hub().replys[2], "");
 }
 
+// Level 1-4: Door stands before the two Keys that I_Look_Shelf and
+// I_Look_Drawer give; I_Use_Key takes Key, then Door. The deletion of
+// Door shortens the list while the Keys fade: no Key may stay behind.
+TEST_F(GameSystemTest, TwoDeletionsOfOneOutcomeTakeEveryCardOfBothKeys) {
+    ASSERT_TRUE(StartLevel(4));
+    Reply("I", "Look", "Shelf");
+    Tap(CopyIn(2)->GetNode());
+    TapCard("Drawer");
+    UntilSettled();
+    ASSERT_EQ(CardKeys(), (Keys{"I", "Look", "Use", "Door", "Shelf", "Drawer", "Key", "Key"}));
+    Tap(CopyIn(1)->GetNode());
+    TapCard("Use");  // I_Use_Drawer: refused
+    Tap(CopyIn(2)->GetNode());
+    TapCard("Key");
+    UntilSettled();
+    EXPECT_EQ(CardKeys(), (Keys{"I", "Look", "Use", "Shelf", "Drawer"}));
+    EXPECT_EQ(GroupOrder(), (Keys{"Look", "Use", "I", "Shelf", "Drawer"}));
+    EXPECT_EQ(Hub().replys, (Keys{"I", "Use", ""}));
+    EXPECT_EQ(CopyIn(2), nullptr);
+}
+
 TEST_F(GameSystemTest, TheEventOfAnOutcomePrefersTheLevelsOwnTemplate) {
     ASSERT_TRUE(StartLevel());
     Reply("I", "Open", "Door");
@@ -236,17 +267,46 @@ protected:
     }
 };
 
-TEST_F(ReplayTest, RepeatedAndEmptyEntriesReplayInOrderWithoutTextOrSaving) {
+TEST_F(ReplayTest, RepeatedAndEmptyEntriesReplayInOrderWithoutTypingOrSaving) {
     const std::string save = ",I_Look_Door,,I_Look_Door,I_Open_Door";
     ASSERT_TRUE(Continue(save));
     EXPECT_EQ(CardKeys(), (Keys{"I", "Look", "Open", "Lamp", "Coin", "Note"}));
-    EXPECT_EQ(ResultShown(), "");
+    EXPECT_EQ(ResultShown(), "It opens.");  // the last reply's text, shown whole
     EXPECT_EQ(SaveText(), save);
     EXPECT_EQ(Hub().GetPreReplyAnswer(), "I_Open_Door");
     EXPECT_TRUE(Hub().IsGetItem("I_Look_Door"));
     EXPECT_TRUE(Hub().IsGetItem("I_Open_Door"));
     EXPECT_EQ(GroupOrder(), (Keys{"Look", "Open", "I", "Lamp", "Coin", "Note"}));
 }
+
+struct ContinuedTextCase {
+    const char* name;
+    const char* save;
+    const char* shown;
+};
+
+class ContinuedTextTest : public ReplayTest, public ::testing::WithParamInterface<ContinuedTextCase> {};
+
+// The story box holds what the player read last, whole at once: the
+// typewriter does not type it, the skip control stays hidden and no key
+// sound plays.
+TEST_P(ContinuedTextTest, AContinuedLevelShowsTheTextOfItsLastSavedReplyWhole) {
+    ASSERT_TRUE(Continue(GetParam().save));
+    EXPECT_EQ(ResultShown(), GetParam().shown);
+    const Label& shown = *Node::FindInScene("Canvas/ResultPanel/ResultText/Text")->GetComponent<Label>();
+    EXPECT_EQ(shown.visibleCharacters, shown.CharacterCount());
+    EXPECT_FALSE(Node::FindInScene("Canvas/FinshResultText")->ActiveSelf());
+    const auto& effects = Node::FindInScene("Audio/SoundEffect")->GetComponent<AudioPlayer>()->History();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "play Audio/Key loop"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ContinuedTextTest,
+    ::testing::Values(ContinuedTextCase{"FirstTimeReply", ",I_Look_Door,I_Open_Door", "It opens."},
+                      ContinuedTextCase{"RepeatedReply", ",I_Look_Door,I_Look_Door", "The door."},
+                      ContinuedTextCase{"UnknownLastReplySkipped", ",I_Look_Door,I_Sing_Door", "A door."},
+                      ContinuedTextCase{"NothingReplied", "", "Go."}),
+    testsupport::CaseName{});
 
 TEST_F(ReplayTest, OnlyEventsThatAskForItRunDuringTheReplay) {
     ASSERT_TRUE(Continue(",I_Open_Door,Lamp_Look_Door"));

@@ -17,6 +17,7 @@
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
 #include "platform/io/templates.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "support/case_names.h"
 #include "support/level_fixture.h"
@@ -81,6 +82,24 @@ TEST_F(LevelStartTest, ANewGameEmptiesTheSaveThenTypesTheStartTextThenFadesTheCo
     EXPECT_TRUE(Hub().IsLevelReady());
 }
 
+// The cards show through the fading cover; they take taps as soon as they
+// show more than the cover hides them, not only once it is gone.
+TEST_F(LevelStartTest, TheFadingCoverLetsTapsThroughOnceItIsHalfTransparent) {
+    ASSERT_TRUE(Scene::LoadNow("GameScene"));
+    for (int i = 0; i < 600 && !MaskFading(); ++i) Frames(1);
+    ASSERT_TRUE(MaskFading());
+    const Image& cover = *Find("Canvas/MaskGroup/Mask").GetComponent<Image>();
+    Tap(Card("Door")->GetNode());
+    EXPECT_EQ(Hub().replys[2], "") << "taken through a cover at opacity " << cover.alpha;
+
+    for (int i = 0; i < 120 && cover.alpha > 0.5f; ++i) Frames(1);
+    Frames(1);  // the hub's next look lets the taps through
+    Tap(Card("Door")->GetNode());
+    EXPECT_EQ(Hub().replys[2], "Door");
+    EXPECT_TRUE(Find("Canvas/MaskGroup").ActiveSelf()) << "the cover was already gone";
+    EXPECT_GT(cover.alpha, 0.3f);
+}
+
 TEST_F(LevelStartTest, AContinuedGameReplaysTheSaveBeforeTheCoverFadesAndTypesNothing) {
     SaveLevel(",I_Look_Door");
     GameData::isNewGame = false;
@@ -89,9 +108,10 @@ TEST_F(LevelStartTest, AContinuedGameReplaysTheSaveBeforeTheCoverFadesAndTypesNo
     EXPECT_TRUE(Hub().HasItem("Coin"));
     EXPECT_TRUE(Find("Canvas/MaskGroup").ActiveSelf());
     EXPECT_TRUE(MaskFading());
+    EXPECT_EQ(ResultShown(), "A door.");  // the last reply's text, shown whole at once
+    EXPECT_FALSE(Find("Canvas/FinshResultText").ActiveSelf());
     Seconds(1.6f);
     EXPECT_FALSE(Find("Canvas/MaskGroup").ActiveSelf());
-    EXPECT_EQ(ResultShown(), "");
     EXPECT_EQ(PlayerData::Create()->tempLevelData, ",I_Look_Door");
 }
 
@@ -167,6 +187,22 @@ TEST_F(LevelStartTest, ALevelWithTablesMissingStillStarts) {
     EXPECT_TRUE(CardKeys().empty());
     Tap(Find("Canvas/TopBar/HintButton"));
     EXPECT_EQ(log.Count(LogLevel::Error, "Data/LevelData/Tip_1_3.txt: the hint table is not loaded"), 1);
+}
+
+// The title stands between the menu button and the tutorial's "!" badge
+// with room on either side, and its text stays inside its rectangle.
+TEST_F(LevelStartTest, TheTitleKeepsClearOfTheBadgeAndTheMenuButton) {
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Find("Canvas/TopBar/TutorialButton").ActiveSelf()) << "the fixture level offers the tutorial";
+    const Rect title = Find("Canvas/TopBar/Title").ScreenRect();
+    const Rect badge = Find("Canvas/TopBar/TutorialButton").ScreenRect();
+    const Rect menu = Find("Canvas/TopBar/MenuButton").ScreenRect();
+    EXPECT_GE(badge.x - (title.x + title.width), 12) << "room before the badge";
+    EXPECT_GE(title.x - (menu.x + menu.width), 12) << "room after the menu button";
+    const TextLayout& layout = Find("Canvas/TopBar/Title").GetComponent<Label>()->Layout();
+    ASSERT_FALSE(layout.lines.empty());
+    EXPECT_FALSE(layout.truncated);
+    for (const TextLine& line : layout.lines) EXPECT_LE(line.width, title.width + 1e-3f);
 }
 
 TEST_F(LevelStartTest, APlayerPlaysTheLevelThroughTheDriver) {

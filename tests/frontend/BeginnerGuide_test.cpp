@@ -104,6 +104,9 @@ TEST_F(BeginnerGuideTest, TheCircleOpensOverTheWholeScreenAndSettlesOnHalfTheDia
     const Vec2 centre = Find("Canvas/A").ScreenRect().Center();
     EXPECT_FLOAT_EQ(Cover().holeCenter.x, centre.x);
     EXPECT_FLOAT_EQ(Cover().holeCenter.y, centre.y);
+    // The cover's hole fits the control rather than the circle about it.
+    EXPECT_FLOAT_EQ(Cover().holeSize.x, 200);
+    EXPECT_FLOAT_EQ(Cover().holeSize.y, 100);
     const float farthest = std::max({Distance(centre, {0, 0}), Distance(centre, {720, 0}),
                                      Distance(centre, {0, 1280}), Distance(centre, {720, 1280})});
     EXPECT_GE(Cover().holeRadius, farthest);

@@ -1,7 +1,8 @@
 // The message boxes on the game's own template: one box object per scene,
 // made on first use; texts and callbacks replaced by the next call; answers
-// run the callback before the panel hides; Escape answers the box on top;
-// the boxes take the touches meant for the scene below them.
+// run the callback before the panel hides; Escape closes the box on top
+// without an answer; the boxes take the touches meant for the scene below
+// them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -199,23 +200,38 @@ TEST_F(PopMessageTest, CloseLoadingWithoutOpenLoadingMakesTheBoxAndLeavesTheLoad
     EXPECT_FALSE(Panel("Loading").ActiveSelf());
 }
 
-TEST_F(PopMessageTest, EscapeAnswersTheBoxOnTopBeforeThePageUnderItSeesTheKey) {
+// Escape is the back key: it closes the box on top without choosing, and
+// only a yes/no box's caller hears of it, through its close callback.
+TEST_F(PopMessageTest, EscapeClosesTheBoxOnTopUnansweredBeforeThePageUnderItSeesTheKey) {
     auto* page = Node::FindInScene("First")->AddComponent<PopMessageEscapeProbe>();
-    std::vector<std::string> answers;
-    PopMessage::ConfirmMessage("", "Notice", [&] { answers.push_back("confirm"); });
-    PopMessage::YesNoMessage("", "Leave?", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
+    std::vector<std::string> calls;
+    PopMessage::ConfirmMessage("", "Notice", [&] { calls.push_back("confirm"); });
+    PopMessage::YesNoMessage(
+        "", "Leave?", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); },
+        [&] { calls.push_back("closed"); });
 
     PressEscape();
-    EXPECT_EQ(answers, (std::vector<std::string>{"no"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"closed"}));
     EXPECT_FALSE(Panel("YesNo").ActiveSelf());
     EXPECT_TRUE(Panel("Confirm").ActiveSelf());
     PressEscape();
-    EXPECT_EQ(answers, (std::vector<std::string>{"no", "confirm"}));
+    EXPECT_EQ(calls.size(), 1u) << "the confirm callback ran";
+    EXPECT_FALSE(Panel("Confirm").ActiveSelf());
     EXPECT_EQ(page->taken, 0);
 
     PressEscape();  // nothing is up: the page has the key
-    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(page->taken, 1);
+}
+
+TEST_F(PopMessageTest, AYesNoBoxWithoutACloseCallbackClosesQuietly) {
+    int answers = 0;
+    PopMessage::YesNoMessage("", "Leave?", [&] { ++answers; }, [&] { ++answers; });
+    LogCapture log;
+    PressEscape();
+    EXPECT_FALSE(Panel("YesNo").ActiveSelf());
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(PopMessageTest, TheButtonsAnswerInTheCurrentLanguageAndTheSceneBelowGetsNoTouch) {

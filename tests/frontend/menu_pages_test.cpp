@@ -150,6 +150,24 @@ TEST_F(MenuPagesTest, ContinueIsOfferedOnlyForALevelSaveAndContinuesItAsASavedGa
     EXPECT_EQ(GameData::nowLevel, 3);
 }
 
+TEST_F(MenuPagesTest, TheContinueButtonNamesTheLevelItContinuesInTheCurrentLanguage) {
+    Record().tempSeries = 1;
+    Record().tempLevel = 2;
+    LoadHome();
+    const std::string line = "Canvas/Pages/MainPage/Menu/ContinueButton/Level";
+    EXPECT_EQ(Text(line), "The Corridor");
+    tw::Terms::SetLanguage("TraditionalChinese");
+    Frames(1);
+    EXPECT_EQ(Text(line), "走廊");
+
+    Record().tempLevel = 4;  // a later opening names the save of its own time
+    PageManerger::ChangePage(PageType::SettingPage);
+    Settle();
+    PageManerger::ChangePage(PageType::MainPage);
+    Settle();
+    EXPECT_EQ(Text(line), tw::Terms::Get("1_4_Title"));
+}
+
 TEST_F(MenuPagesTest, TheFirstSeriesLeadsToItsLevelsAndTheSecondIsStillBeingMade) {
     LoadHome();
     tw::LogCapture log;
@@ -187,6 +205,48 @@ TEST_F(MenuPagesTest, LevelsAreOpenUpToTheHighestUnlockedOneOrAllWithOpenAllLeve
             EXPECT_EQ(item.isLock, !open) << "level " << n;
             EXPECT_EQ(item.m_text->text, open ? tw::Terms::Get("1_" + std::to_string(n) + "_Title") : "") << n;
             EXPECT_EQ(item.questionMarkObj->ActiveSelf(), !open) << "level " << n;
+        }
+    }
+}
+
+TEST_F(MenuPagesTest, EveryLevelShowsItsNumberAndOpenLevelsMarkTheirEndAndTheLevelSave) {
+    struct Case {
+        const char* name;
+        int unlocked, endings;        // unLockLevel_new[0], completeStory[0]
+        int saveSeries, saveLevel;    // the level save
+        bool openAll;
+        std::vector<int> finished;    // levels with the tick
+        int saved;                    // the level marked "in progress", 0: none
+    };
+    const Case cases[] = {
+        {"a first start", 1, 0, -1, -1, false, {}, 0},
+        {"two levels played, the third left part-way", 3, 0, 1, 3, false, {1, 2}, 3},
+        {"a finished level played again part-way", 3, 0, 1, 1, false, {1, 2}, 1},
+        {"the last level reached, no ending yet", 6, 0, -1, -1, false, {1, 2, 3, 4, 5}, 0},
+        {"an ending reached past the last level", 6, 1, -1, -1, false, {1, 2, 3, 4, 5, 6}, 0},
+        {"an ending bit alone finishes only the last level", 1, 4, -1, -1, true, {6}, 0},
+        {"all levels open, none played", 1, 0, 1, 4, true, {}, 4},
+        {"a save of a locked level shows the lock alone", 2, 0, 1, 5, false, {1}, 0},
+        {"a save of another series", 3, 0, 2, 1, false, {1, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record().unLockLevel_new[0] = c.unlocked;
+        Record().completeStory[0] = c.endings;
+        Record().tempSeries = c.saveSeries;
+        Record().tempLevel = c.saveLevel;
+        DevelopMenu::OpenAllLevel = c.openAll;
+        LoadHome();
+        OpenLevelPage(1);
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE("level " + std::to_string(n));
+            LevelItem& item = Level(n);
+            const bool finished = std::find(c.finished.begin(), c.finished.end(), n) != c.finished.end();
+            EXPECT_TRUE(item.numberObj->ActiveSelf());
+            EXPECT_EQ(item.numberText->text, std::to_string(n));
+            EXPECT_EQ(item.lockMarkObj->ActiveSelf(), item.isLock);
+            EXPECT_EQ(item.finishedMarkObj->ActiveSelf(), finished);
+            EXPECT_EQ(item.savedMarkObj->ActiveSelf(), n == c.saved);
         }
     }
 }
@@ -257,6 +317,9 @@ TEST_F(MenuPagesTest, TheContinuationEntryOfANonFinalBuildOpensPastTheLastLevel)
         EXPECT_EQ(entry.GetNode().SiblingIndex(), 6);
         EXPECT_EQ(entry.isLock, unlocked == 6);
         EXPECT_EQ(entry.m_text->text, unlocked == 6 ? "" : tw::Terms::Get("Game_Continued"));
+        for (tw::Node* part : {entry.numberObj.Get(), entry.lockMarkObj.Get(), entry.finishedMarkObj.Get(),
+                               entry.savedMarkObj.Get()})
+            EXPECT_FALSE(part->ActiveSelf()) << part->Name();  // not a level: no number, no marks
         GameData::nowLevel = 0;
         entry.OnBtnClick();
         EXPECT_EQ(GameData::nowLevel, 0);
@@ -331,7 +394,7 @@ TEST_F(MenuPagesTest, EscapeTapsTheBackButtonOfTheTopmostPanelUnlessAMessageBoxI
     Play("tap Canvas/Pages/MainPage/Menu/PlayButton\n");
     Play("tap Canvas/Pages/SeriesSelectPage/Items/Series2\n");
     ASSERT_TRUE(PopMessage::IsAnyShown());
-    Play("key Escape\n");  // answers the box; the page stays
+    Play("key Escape\n");  // closes the box; the page stays
     EXPECT_FALSE(PopMessage::IsAnyShown());
     EXPECT_TRUE(PageShown("SeriesSelectPage"));
     Play("key Escape\n");

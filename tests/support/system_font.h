@@ -6,7 +6,7 @@
 
 #include "platform/backends/sdl/font_finder.h"
 
-inline bool FindSystemFont(tw::FontFace& face) {
+inline bool FindSystemFont(tw::FontFaces& faces) {
     std::string error;
-    return tw::FindFont("", tw::SystemFonts(), face, error);
+    return tw::FindFont("", tw::SystemFonts(), faces, error);
 }

@@ -1,8 +1,10 @@
 #include "platform/app/app.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "platform/core/log.h"
+#include "platform/io/data_lock.h"
 #include "platform/io/files.h"
 #include "platform/io/save_writer.h"
 #include "platform/io/scene_loader.h"
@@ -44,6 +46,30 @@ bool SetUpEngine(const Options& options, const std::string& defaultContent) {
     InstallSceneLoader();
     SaveWriter::Start();
     return true;
+}
+
+bool LockDataFolder() {
+    // Never destroyed, so held until the process ends (the kernel releases
+    // it however that is): a destructor at exit would let it go before the
+    // save writer's last wait, and a second copy could read the record
+    // while the newest one is still being written.
+    static const DataFolderLock& lock = *new DataFolderLock(Files::DataFolder());
+    switch (lock.GetState()) {
+    case DataFolderLock::State::Held:
+        return true;
+    case DataFolderLock::State::Unavailable:
+        Log::Error("the data folder is not locked against a second copy of the game: " + lock.Problem());
+        return true;
+    case DataFolderLock::State::HeldByAnother:
+        break;
+    }
+    const std::string holder = lock.Holder() ? " (process " + std::to_string(lock.Holder()) + ")" : "";
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::absolute(Files::DataFolder(), unknown);
+    std::cerr << "triword: another copy of the game" << holder << " is running on the data folder "
+              << (unknown ? Files::DataFolder() : folder).string()
+              << "; close it first, so that the two do not write over each other's saves\n";
+    return false;
 }
 
 }  // namespace tw

@@ -26,4 +26,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 // False when the content folder is missing.
 bool SetUpEngine(const Options& options, const std::string& defaultContent);
 
+// Makes this process the only game on its data folder until it ends
+// (DataFolderLock); call it once, after SetUpEngine, before the record is
+// read.
+// False, with the reason on standard error, when another copy of the game
+// already runs on the folder. A folder that cannot be locked at all (a
+// file system without locks, say) is logged and the game runs unlocked.
+bool LockDataFolder();
+
 }  // namespace tw

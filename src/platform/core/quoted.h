@@ -7,6 +7,8 @@
 
 namespace tw {
 
-inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Appended, not prefixed: GCC 12 at -O3 takes `"\"" + std::string(text)`
+// for an overlapping copy (a false -Wrestrict) in some unity batches.
+inline std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
 
 }  // namespace tw

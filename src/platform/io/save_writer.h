@@ -10,8 +10,8 @@
 // What a kill can cost: the file on disk is always whole, and it is the
 // newest version the writer finished, which trails the game by at most the
 // write under way. On quit, when the platform sends the game to the
-// background or ends it, and before the process exits in any way it can
-// see (the end of main, exit, an uncaught exception, SIGTERM, SIGINT,
+// background, ends it or warns that memory is short, and before the
+// process exits in any way it can see (the end of main, exit, an uncaught exception, SIGTERM, SIGINT,
 // SIGHUP), the game waits until the newest bytes are on disk, at most
 // kWaitBound (logged when the bound is hit).
 //

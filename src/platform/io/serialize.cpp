@@ -26,8 +26,9 @@ std::string Got(std::string_view expected, const Json& value) {
     return "expected " + std::string(expected) + ", got " + DescribeJson(value);
 }
 
+// Appended, not prefixed, as in Quoted (a false -Wrestrict of GCC 12).
 std::string Indexed(size_t i, std::string_view why) {
-    return "[" + std::to_string(i) + "]: " + std::string(why);
+    return std::string("[").append(std::to_string(i)).append("]: ").append(why);
 }
 
 // --- plain values ----------------------------------------------------------

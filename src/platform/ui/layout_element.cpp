@@ -8,6 +8,7 @@ TW_REGISTER(LayoutElement, Component) {
     type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
     type.Field("preferredWidth", &LayoutElement::preferredWidth);
     type.Field("preferredHeight", &LayoutElement::preferredHeight);
+    type.Field("offset", &LayoutElement::offset);
 }
 
 namespace {
@@ -28,6 +29,11 @@ Vec2 PreferredSize(const Node& child, Vec2 ownSize) {
     if (!e) return ownSize;
     return {e->preferredWidth >= 0 ? e->preferredWidth : ownSize.x,
             e->preferredHeight >= 0 ? e->preferredHeight : ownSize.y};
+}
+
+Vec2 LayoutOffset(const Node& child) {
+    const LayoutElement* e = ElementOf(child);
+    return e ? e->offset : Vec2{0, 0};
 }
 
 }  // namespace tw

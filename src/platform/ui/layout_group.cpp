@@ -81,7 +81,7 @@ void LayoutGroup::Place(Node& child, Vec2 offset, Vec2 size) const {
     r.sizeDelta = size;
     float left = static_cast<float>(paddingLeft) + offset.x;
     float top = static_cast<float>(paddingTop) + offset.y;
-    r.anchoredPosition = {left + r.pivot.x * size.x, -(top + (1 - r.pivot.y) * size.y)};
+    r.anchoredPosition = Vec2{left + r.pivot.x * size.x, -(top + (1 - r.pivot.y) * size.y)} + LayoutOffset(child);
 }
 
 void LinearLayout::Arrange() {

@@ -123,6 +123,18 @@ TEST_F(LayoutGroupTest, InactiveAndIgnoredChildrenTakeNoPlace) {
     EXPECT_EQ(boxes[2], ignoredBefore);
 }
 
+// A shaking card moves off its cell every frame while its neighbours stay.
+TEST_F(LayoutGroupTest, AnOffsetMovesOneChildOffItsPlaceAndLeavesTheOthers) {
+    parent->AddComponent<GridLayout>()->cellSize = {50, 40};
+    auto kids = AddChildren(3);
+    const Boxes_ still = Boxes(kids);
+    auto* element = kids[1]->AddComponent<LayoutElement>();
+    element->offset = {7, -3};
+    EXPECT_EQ(Boxes(kids), (Boxes_{still[0], {still[1].x + 7, still[1].y + 3, 50, 40}, still[2]}));
+    element->offset = {0, 0};
+    EXPECT_EQ(Boxes(kids), still);
+}
+
 TEST_F(LayoutGroupTest, ReverseArrangementStartsWithTheLastChild) {
     auto* row = parent->AddComponent<HorizontalLayout>();
     row->reverseArrangement = true;

@@ -29,3 +29,35 @@ play() {
         exit 1
     fi
 }
+
+# english NAME: starts the data folder $data/NAME with a record that has
+# chosen English (a run with --level skips the language choice).
+english() {
+    mkdir -p "$data/$1/Data"
+    echo '{"language":"English"}' >"$data/$1/Data/PlayerData.json"
+}
+
+# The x of the rectangle of each object dumped (`dump PATH`), one a line,
+# in the order of the dumps: the first rectangle after each dump's opening
+# brace is the object's own.
+dumped_x() {
+    awk '/^\{$/ { want = 1 } want && /"rect": \[/ { getline; gsub(/[ ,]/, ""); print; want = 0 }'
+}
+
+# refused NAME SCRIPT [OPTIONS...]: plays SCRIPT, which dumps the object
+# before its tap, a few frames after it, then the effect player, and the
+# object again once the shake is over. The object must stand off its place
+# in the second dump and back at it in the last, and the error sound must
+# have played. Sets $played (what the script printed besides the dumps)
+# and $shake (the three places).
+refused() {
+    local name=$1 out xs
+    out=$(play "$@")
+    mapfile -t xs < <(dumped_x <<<"$out")
+    [ "${#xs[@]}" = 4 ] || fail "$name: expected four dumps, got ${#xs[@]}:" "$out"
+    [ "${xs[1]}" != "${xs[0]}" ] || fail "$name: the object did not move after the tap (x ${xs[0]})"
+    [ "${xs[3]}" = "${xs[0]}" ] || fail "$name: the object did not come back to x ${xs[0]} (it is at ${xs[3]})"
+    grep -q '"clip": "Audio/Answer_Error"' <<<"$out" || fail "$name: the error sound did not play:" "$(grep '"clip"' <<<"$out")"
+    played=$(awk '/^\{$/ { inside = 1; next } /^\}$/ { inside = 0; next } !inside' <<<"$out")
+    shake="x ${xs[0]}, ${xs[1]} during the shake, ${xs[3]} after it"
+}

@@ -10,11 +10,11 @@ rm -rf "$data"
 fail() { echo "$1"; printf '%s\n' "$2"; exit 1; }
 
 first=$("$triword" --headless --data "$data" --script "$here/first_start.txt" 2>/dev/null)
-expected_first=$(printf '%s\n' Logo LanguagePanel HomeScene Play "" HomeScene GameScene HomeScene "The Corridor")
+expected_first=$(printf '%s\n' GameTitle Logo LanguagePanel HomeScene Play "" HomeScene GameScene HomeScene "The Corridor")
 [ "$first" = "$expected_first" ] || fail "the first start went otherwise:" "$first"
 
 second=$("$triword" --headless --data "$data" --script "$here/second_start.txt" 2>/dev/null)
-expected_second=$(printf '%s\n' Logo InitScene HomeScene)
+expected_second=$(printf '%s\n' GameTitle Logo InitScene HomeScene)
 [ "$second" = "$expected_second" ] || fail "the second start went otherwise:" "$second"
 
 completions=$(grep -c '"event":"LevelComplete"' "$data/analytics.jsonl" || true)

@@ -51,11 +51,22 @@ std::vector<FontFace> ListFaces(FcPattern* pattern) {
     return out;
 }
 
+FcPattern* FamilyPattern(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    return pattern;
+}
+
 class Fontconfig : public FontLookup {
 public:
     std::vector<FontFace> FacesOfFamily(const std::string& family) const override {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        return ListFaces(FamilyPattern(family));
+    }
+
+    std::vector<FontFace> BoldFacesOfFamily(const std::string& family) const override {
+        FcPattern* pattern = FamilyPattern(family);
+        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
         return ListFaces(pattern);
     }
 
@@ -88,24 +99,25 @@ const std::vector<std::string>& RequiredFontLanguages() {
     return languages;
 }
 
-bool FindFont(const std::string& requested, const FontLookup& fonts, FontFace& out, std::string& error) {
+bool FindFont(const std::string& requested, const FontLookup& fonts, FontFaces& out, std::string& error) {
     if (!requested.empty()) {
-        out = {requested, 0};
+        out = {{requested, 0}, std::nullopt};
         return true;
     }
     for (const std::string& family : PreferredFontFamilies()) {
         std::vector<FontFace> faces = fonts.FacesOfFamily(family);
-        if (!faces.empty()) {
-            out = faces.front();
-            return true;
-        }
+        if (faces.empty()) continue;
+        out = {faces.front(), std::nullopt};
+        std::vector<FontFace> bold = fonts.BoldFacesOfFamily(family);
+        if (!bold.empty()) out.bold = bold.front();
+        return true;
     }
     std::vector<FontFace> faces = fonts.FacesCovering(RequiredFontLanguages());
     if (faces.empty()) {
         error = kNoChineseFontError;
         return false;
     }
-    out = faces.front();
+    out = {faces.front(), std::nullopt};
     return true;
 }
 

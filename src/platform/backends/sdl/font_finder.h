@@ -1,9 +1,11 @@
-// Font finding: the one font face that draws all of the game's text, which
-// mixes English with Traditional and Simplified Chinese. fontconfig is asked
-// for a known CJK family first, then for any face that covers all three
-// languages; `--font FILE` skips the search.
+// Font finding: the one font family that draws all of the game's text,
+// which mixes English with Traditional and Simplified Chinese. fontconfig is
+// asked for a known CJK family first, then for any face that covers all
+// three languages; `--font FILE` skips the search. A family's own bold face
+// comes along when it has one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,15 @@ struct FontFace {
     bool operator==(const FontFace&) const = default;
 };
 
+// The faces text is drawn with: the regular one, and the family's own bold
+// face when it has one. Without it bold text is the regular face made
+// heavier by SDL_ttf, which fills in the strokes of dense characters.
+struct FontFaces {
+    FontFace regular;
+    std::optional<FontFace> bold;
+    bool operator==(const FontFaces&) const = default;
+};
+
 // What the system knows about its installed fonts. The real one asks
 // fontconfig; tests put a fake in its place.
 class FontLookup {
@@ -23,6 +34,8 @@ public:
     virtual ~FontLookup() = default;
     // The installed faces of `family`, the regular upright one first.
     virtual std::vector<FontFace> FacesOfFamily(const std::string& family) const = 0;
+    // The installed upright bold faces of `family`.
+    virtual std::vector<FontFace> BoldFacesOfFamily(const std::string& family) const = 0;
     // The installed faces that cover every language of `languages` (tags
     // such as "zh-tw"), the regular upright ones first.
     virtual std::vector<FontFace> FacesCovering(const std::vector<std::string>& languages) const = 0;
@@ -42,10 +55,11 @@ const std::vector<std::string>& RequiredFontLanguages();
 // The message when nothing fits.
 extern const char kNoChineseFontError[];
 
-// The face to draw text with: `requested` (its first face) when not empty,
-// else the first face of the preferred families, else the first face that
-// covers the required languages. False with kNoChineseFontError in `error`
-// when there is none.
-bool FindFont(const std::string& requested, const FontLookup& fonts, FontFace& out, std::string& error);
+// The faces to draw text with: `requested` (its first face, no bold face)
+// when not empty, else the first face of the first preferred family
+// installed with that family's first bold face, else the first face that
+// covers the required languages (no bold face: its family is not known).
+// False with kNoChineseFontError in `error` when there is none.
+bool FindFont(const std::string& requested, const FontLookup& fonts, FontFaces& out, std::string& error);
 
 }  // namespace tw

@@ -1,19 +1,17 @@
 #include "platform/backends/sdl/sdl_cutout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
+#include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/shape_geometry.h"
 #include "platform/ui/cutout_cover.h"
 
 namespace tw {
 
 namespace {
 
-constexpr int kCircleSegments = 64;
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Vec2 kNoTexture[4] = {};
 
 // Where the ray from `from` along `d` runs inside `r`: the distances at
@@ -53,36 +51,72 @@ bool RayInRect(Vec2 from, Vec2 d, Rect r, RayHit& hit) {
     return true;
 }
 
-// The angles of the rays that cut the area into wedges: the circle's
-// segments plus the rectangle's corners, so that within one wedge each
-// side of the rectangle is straight.
-int WedgeAngles(Rect r, Vec2 centre, std::array<float, kCircleSegments + 4>& angles) {
-    int n = 0;
-    for (int k = 0; k < kCircleSegments; ++k) angles[n++] = -kPi + 2 * kPi * k / kCircleSegments;
-    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
-    for (Vec2 c : corners)
-        if (c.x != centre.x || c.y != centre.y) angles[n++] = std::atan2(c.y - centre.y, c.x - centre.x);
-    std::sort(angles.begin(), angles.begin() + n);
-    return n;
+float PerpDot(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// A ray from the hole's centre: its direction and how far the hole reaches
+// along it.
+struct HoleRay {
+    float angle;
+    Vec2 dir;
+    float reach;
+};
+
+// How far along `dir` from `centre` the edge of the convex `hole` (which
+// holds `centre`) lies.
+float ReachAlong(const Polygon& hole, Vec2 centre, Vec2 dir) {
+    float reach = 0;
+    for (size_t i = 0; i < hole.size(); ++i) {
+        const Vec2 p = hole[i] - centre, edge = hole[(i + 1) % hole.size()] - hole[i];
+        const float denominator = PerpDot(dir, edge);
+        if (std::fabs(denominator) < 1e-12f) continue;
+        const float t = PerpDot(p, edge) / denominator, s = PerpDot(p, dir) / denominator;
+        if (t > 0 && s >= -1e-4f && s <= 1 + 1e-4f) reach = std::max(reach, t);
+    }
+    return reach;
 }
 
-// The part of `area` outside the circle, as one quadrilateral a wedge:
-// along each ray it runs from the circle (or where the ray enters the
-// area, if later) to where the ray leaves it.
-void AddAroundCircle(Rect area, Vec2 centre, float radius, const Affine& world, SDL_Color color, Mesh& mesh) {
-    std::array<float, kCircleSegments + 4> angles;
-    int n = WedgeAngles(area, centre, angles);
-    for (int k = 0; k < n; ++k) {
-        float a = angles[k], b = k + 1 < n ? angles[k + 1] : angles[0] + 2 * kPi;
-        if (b - a < 1e-6f) continue;
-        Vec2 da{std::cos(a), std::sin(a)}, db{std::cos(b), std::sin(b)};
+// The rays that cut `square` into wedges around the hole: through every
+// corner of the hole's outline and of the square, so that within one wedge
+// the hole's edge and each side of the square are straight. Sorted by
+// angle.
+void WedgeRays(const Polygon& hole, Vec2 centre, Rect square, std::vector<HoleRay>& rays) {
+    rays.clear();
+    for (Vec2 v : hole) {
+        const Vec2 to = v - centre;
+        const float length = to.Length();
+        if (length > 0) rays.push_back({std::atan2(to.y, to.x), to * (1 / length), length});
+    }
+    const Vec2 corners[4] = {{square.x, square.y},
+                             {square.x + square.width, square.y},
+                             {square.x + square.width, square.y + square.height},
+                             {square.x, square.y + square.height}};
+    for (Vec2 c : corners) {
+        const Vec2 to = c - centre;
+        const float length = to.Length();
+        if (length == 0) continue;
+        const Vec2 dir = to * (1 / length);
+        rays.push_back({std::atan2(to.y, to.x), dir, ReachAlong(hole, centre, dir)});
+    }
+    std::sort(rays.begin(), rays.end(), [](const HoleRay& a, const HoleRay& b) { return a.angle < b.angle; });
+}
+
+// The part of `area` outside the hole, as one quadrilateral a wedge: along
+// each ray it runs from the hole's edge (or where the ray enters the area,
+// if later) to where the ray leaves it.
+void AddAroundHole(Rect area, Vec2 centre, const std::vector<HoleRay>& rays, const Affine& world, SDL_Color color,
+                   Mesh& mesh) {
+    const size_t n = rays.size();
+    for (size_t k = 0; k < n; ++k) {
+        const HoleRay& a = rays[k];
+        const HoleRay& b = rays[(k + 1) % n];
+        if (k + 1 < n && b.angle - a.angle < 1e-6f) continue;
         RayHit ha, hb;
-        if (!RayInRect(centre, da, area, ha) || !RayInRect(centre, db, area, hb)) continue;
-        float innerA = std::min(std::max(ha.enter, radius), ha.leave);
-        float innerB = std::min(std::max(hb.enter, radius), hb.leave);
+        if (!RayInRect(centre, a.dir, area, ha) || !RayInRect(centre, b.dir, area, hb)) continue;
+        float innerA = std::min(std::max(ha.enter, a.reach), ha.leave);
+        float innerB = std::min(std::max(hb.enter, b.reach), hb.leave);
         if (innerA >= ha.leave && innerB >= hb.leave) continue;  // all hole
-        const Vec2 corners[4] = {world.Apply(centre + da * innerA), world.Apply(ha.exit), world.Apply(hb.exit),
-                                 world.Apply(centre + db * innerB)};
+        const Vec2 corners[4] = {world.Apply(centre + a.dir * innerA), world.Apply(ha.exit), world.Apply(hb.exit),
+                                 world.Apply(centre + b.dir * innerB)};
         mesh.AddQuad(corners, kNoTexture, color);
     }
 }
@@ -96,14 +130,15 @@ void DrawCutout(SDL_Renderer* renderer, const DrawCommand& cutout, Mesh& mesh) {
     Affine toLocal;
     if (!cutout.world.Invert(toLocal)) return;
     const Affine& world = cutout.world;
-    Vec2 centre = toLocal.Apply(cover.holeCenter);
-    float radius = std::max(0.f, cover.holeRadius) / std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
     const Rect& r = cutout.local;
+    const float scale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));  // canvas units a local one
+    const HoleShape shape = cover.Hole(BoundingBox(Corners(world, r)));
+    const Rect hole = BoundingBox(Corners(toLocal, shape.rect));
     SDL_Color color = ToSdlColor(cutout.color);
 
-    // Outside the square about the hole the cover is four plain bands; only
-    // the square is cut around the circle, which keeps every triangle small.
-    Rect square = Intersect(r, {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
+    // Outside the box about the hole the cover is four plain bands; only
+    // the box is cut around the hole, which keeps every triangle small.
+    const Rect square = shape.Empty() ? Rect{} : Intersect(r, hole);
     mesh.Clear();
     if (square.width <= 0 || square.height <= 0) {
         mesh.AddRect(r, world, r, color, {}, true);
@@ -113,7 +148,12 @@ void DrawCutout(SDL_Renderer* renderer, const DrawCommand& cutout, Mesh& mesh) {
         mesh.AddRect({r.x, top, r.width, r.y + r.height - top}, world, r, color, {}, true);
         mesh.AddRect({r.x, square.y, square.x - r.x, square.height}, world, r, color, {}, true);
         mesh.AddRect({right, square.y, r.x + r.width - right, square.height}, world, r, color, {}, true);
-        AddAroundCircle(square, centre, radius, world, color, mesh);
+        // Kept between frames: the overlay draws its cover every frame.
+        static Polygon outline;
+        static std::vector<HoleRay> rays;
+        RoundedRect(hole, shape.cornerRadius / scale, CornerSegments(shape.cornerRadius), outline);
+        WedgeRays(outline, hole.Center(), square, rays);
+        AddAroundHole(square, hole.Center(), rays, world, color, mesh);
     }
     mesh.Draw(renderer, nullptr);
 }

@@ -26,10 +26,10 @@ TextState* state = nullptr;
 
 bool SdlText::Open(const std::string& fontFile, std::string& error) {
     Close();
-    FontFace face;
-    if (!FindFont(fontFile, SystemFonts(), face, error)) return false;
+    FontFaces faces;
+    if (!FindFont(fontFile, SystemFonts(), faces, error)) return false;
     auto* opened = new TextState;
-    if (!opened->fonts.Open(face, error)) {
+    if (!opened->fonts.Open(faces, error)) {
         delete opened;
         return false;
     }

@@ -9,9 +9,13 @@ namespace tw {
 
 namespace {
 
-int TtfStyle(FontStyle style) {
-    int bits = static_cast<int>(style);
-    return (bits & 1 ? TTF_STYLE_BOLD : 0) | (bits & 2 ? TTF_STYLE_ITALIC : 0);
+bool IsBold(FontStyle style) { return static_cast<int>(style) & 1; }
+bool IsItalic(FontStyle style) { return static_cast<int>(style) & 2; }
+
+// What SDL_ttf adds to a face: the slant, and the synthetic bold when the
+// face itself is not bold.
+int TtfStyle(FontStyle style, bool boldFace) {
+    return (IsBold(style) && !boldFace ? TTF_STYLE_BOLD : 0) | (IsItalic(style) ? TTF_STYLE_ITALIC : 0);
 }
 
 // From the measuring size's pixels to canvas units at `size`.
@@ -21,19 +25,24 @@ float FromMeasuringSize(int size) { return static_cast<float>(size) / static_cas
 
 TtfFonts::~TtfFonts() { Close(); }
 
-bool TtfFonts::Open(const FontFace& face, std::string& error) {
+bool TtfFonts::Open(const FontFaces& faces, std::string& error) {
     Close();
     if (!TTF_WasInit() && TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
     }
-    face_ = face;
-    if (!Font(kMeasuringSize, FontStyle::Normal)) {
-        error = "cannot open the font " + face.file + " (face " + std::to_string(face.index) + "): " + TTF_GetError();
-        face_ = {};
+    faces_ = faces;
+    for (const FontFace* face : {&faces.regular, faces.bold ? &*faces.bold : nullptr}) {
+        if (!face || Font(kMeasuringSize, face == &faces.regular ? FontStyle::Normal : FontStyle::Bold)) continue;
+        error = "cannot open the font " + face->file + " (face " + std::to_string(face->index) + "): " + TTF_GetError();
+        Close();
         return false;
     }
     return true;
+}
+
+const FontFace& TtfFonts::FaceOf(FontStyle style) const {
+    return IsBold(style) && faces_.bold ? *faces_.bold : faces_.regular;
 }
 
 void TtfFonts::Close() {
@@ -41,7 +50,7 @@ void TtfFonts::Close() {
     open_.clear();
     advances_.clear();
     for (LineMetrics& m : lines_) m = {};
-    face_ = {};
+    faces_ = {};
 }
 
 int TtfFonts::RasterSize(int pixels) { return std::clamp(pixels, 1, kLargestRasterSize); }
@@ -51,16 +60,17 @@ uint32_t TtfFonts::SizeKey(int rasterSize, FontStyle style) {
 }
 
 TTF_Font* TtfFonts::Font(int rasterSize, FontStyle style) {
-    if (face_.file.empty()) return nullptr;
+    const FontFace& face = FaceOf(style);
+    if (face.file.empty()) return nullptr;
     uint32_t key = SizeKey(rasterSize, style);
     for (OpenFont& f : open_)
         if (f.key == key) {
             f.lastUse = ++uses_;
             return f.font;
         }
-    TTF_Font* font = TTF_OpenFontIndex(face_.file.c_str(), rasterSize, face_.index);
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), rasterSize, face.index);
     if (!font) return nullptr;
-    TTF_SetFontStyle(font, TtfStyle(style));
+    TTF_SetFontStyle(font, TtfStyle(style, &face != &faces_.regular));
     // Light hinting keeps the glyphs' widths true to the font, so they
     // match advances measured at another size.
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -100,8 +110,8 @@ TtfFonts::LineMetrics TtfFonts::Line(int size, FontStyle style) {
     return {m.ascent * scale, m.descent * scale, m.lineSkip * scale, true};
 }
 
-bool TtfFonts::Provides(char32_t cp) {
-    TTF_Font* font = Font(kMeasuringSize, FontStyle::Normal);
+bool TtfFonts::Provides(char32_t cp, FontStyle style) {
+    TTF_Font* font = Font(kMeasuringSize, style);
     return font && TTF_GlyphIsProvided32(font, cp) != 0;
 }
 

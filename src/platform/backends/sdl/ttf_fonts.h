@@ -1,7 +1,8 @@
 // TtfFonts: the game's font face at every size and style text asks for,
 // through SDL_ttf. A font is opened for each (pixel size, style) on first
-// use, and only the most recently used few stay open; bold and italic are
-// SDL_ttf's own styles on their own fonts.
+// use, and only the most recently used few stay open. Bold text uses the
+// family's bold face when there is one, else SDL_ttf's synthetic bold;
+// italic is always SDL_ttf's slant.
 //
 // Text is measured at one large size and scaled: advances and line metrics
 // are the font's own proportions at every size (no hinting rounds them), so
@@ -43,9 +44,9 @@ public:
     TtfFonts(const TtfFonts&) = delete;
     TtfFonts& operator=(const TtfFonts&) = delete;
 
-    // Opens `face` (closing the one before). False, with the file and
-    // SDL_ttf's reason in `error`, when it cannot be read as a font.
-    bool Open(const FontFace& face, std::string& error);
+    // Opens `faces` (closing the ones before). False, with the file and
+    // SDL_ttf's reason in `error`, when a face cannot be read as a font.
+    bool Open(const FontFaces& faces, std::string& error);
     void Close();
 
     // The pixel size glyphs wanted at `pixels` are rendered at.
@@ -56,9 +57,11 @@ public:
     float Advance(char32_t cp, int size, FontStyle style);
     // The line metrics at `size` (canvas units).
     LineMetrics Line(int size, FontStyle style);
-    // Whether the face has a glyph of its own for `cp` (else SDL_ttf draws
-    // the face's missing-glyph box).
-    bool Provides(char32_t cp);
+    // Whether the face of `style` has a glyph of its own for `cp` (else
+    // SDL_ttf draws the face's missing-glyph box).
+    bool Provides(char32_t cp, FontStyle style = FontStyle::Normal);
+    // Whether bold text is drawn with a bold face of its own.
+    bool HasBoldFace() const { return faces_.bold.has_value(); }
 
     // The glyph of `cp` at raster size `rasterSize`, white on transparent
     // (ARGB8888; the caller frees it), with the pen's start and the baseline
@@ -76,7 +79,10 @@ private:
     _TTF_Font* Font(int rasterSize, FontStyle style);
     static uint32_t SizeKey(int rasterSize, FontStyle style);
 
-    FontFace face_;
+    // The face `style` is drawn with.
+    const FontFace& FaceOf(FontStyle style) const;
+
+    FontFaces faces_;
     std::vector<OpenFont> open_;
     uint64_t uses_ = 0;
     // At the measuring size: advances by (cp, style), lines by style.

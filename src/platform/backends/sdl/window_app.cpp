@@ -43,6 +43,12 @@ Key ToKey(SDL_Keycode k) {
     }
 }
 
+// The window opens at 450 x 800. It never shrinks below half the canvas:
+// there the pages' text (mostly 24 to 36 canvas units) is 12 to 18 pixels
+// high and a button of 88 units 44 pixels wide, still read and hit.
+constexpr int kMinimumWidth = static_cast<int>(Screen::kWidth / 2);
+constexpr int kMinimumHeight = static_cast<int>(Screen::kHeight / 2);
+
 class Window : public Display {
 public:
     bool Open(const std::string& fontFile) {
@@ -62,6 +68,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches only
         window_ = SDL_CreateWindow("Triword", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             std::cerr << "triword: cannot draw into a window: " << SDL_GetError() << "\n";
@@ -178,11 +185,13 @@ bool WaitForEvent(double seconds, SDL_Event& e) {
     return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
 }
 
-// The system may stop the game for good after these two, so the saves must
-// be on disk before the callback returns: SDL calls it as the event is
-// pushed, perhaps on the system's own thread, not when the loop gets to it.
+// The system may stop the game for good after these three (a game short of
+// memory is the first one it kills), so the saves must be on disk before
+// the callback returns: SDL calls it as the event is pushed, perhaps on the
+// system's own thread, not when the loop gets to it.
 int WaitForSavesWhenLeaving(void*, SDL_Event* e) {
-    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) SaveWriter::WaitUntilWritten();
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING || e->type == SDL_APP_LOWMEMORY)
+        SaveWriter::WaitUntilWritten();
     return 1;
 }
 

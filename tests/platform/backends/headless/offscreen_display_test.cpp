@@ -96,6 +96,8 @@ TEST_F(ScreenshotTest, TheStartUpShowsItsCardsAndLabels) {
     Open(TRIWORD_CONTENT_DIR, "InitScene");
     Pixels shot;
     ASSERT_NO_FATAL_FAILURE(Shoot(shot));
+    EXPECT_GT(Marked(shot, Node::FindInScene("Canvas/GameTitle")->ScreenRect(), kStartUpBackground), 2000)
+        << "the game's name";
 
     Rect card = Node::FindInScene("Canvas/Logo/Open")->ScreenRect();
     EXPECT_TRUE(Close(At(shot, card.x + 6, card.y + card.height / 2), {0x00, 0xFF, 0x96, 255}));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,17 @@ namespace {
 class FakeFonts : public FontLookup {
 public:
     std::map<std::string, std::vector<FontFace>> families;
+    std::map<std::string, std::vector<FontFace>> boldFaces;
     std::vector<FontFace> covering;
     mutable std::vector<std::string> asked;  // families and language lists, in order
 
     std::vector<FontFace> FacesOfFamily(const std::string& family) const override {
         asked.push_back(family);
-        auto found = families.find(family);
-        return found == families.end() ? std::vector<FontFace>{} : found->second;
+        return Of(families, family);
+    }
+    std::vector<FontFace> BoldFacesOfFamily(const std::string& family) const override {
+        asked.push_back(family + " bold");
+        return Of(boldFaces, family);
     }
     std::vector<FontFace> FacesCovering(const std::vector<std::string>& languages) const override {
         std::string list;
@@ -32,18 +37,28 @@ public:
         asked.push_back(list);
         return covering;
     }
+
+private:
+    static std::vector<FontFace> Of(const std::map<std::string, std::vector<FontFace>>& faces,
+                                    const std::string& family) {
+        auto found = faces.find(family);
+        return found == faces.end() ? std::vector<FontFace>{} : found->second;
+    }
 };
 
 const FontFace kNotoTc{"/fonts/NotoSansCJK-Regular.ttc", 3};
 const FontFace kNotoSc{"/fonts/NotoSansCJK-Regular.ttc", 2};
+const FontFace kNotoTcBold{"/fonts/NotoSansCJK-Bold.ttc", 3};
+const FontFace kNotoScBold{"/fonts/NotoSansCJK-Bold.ttc", 2};
 const FontFace kWqy{"/fonts/wqy-microhei.ttc", 0};
 const FontFace kOther{"/fonts/other.ttf", 0};
 
 struct ChoiceCase {
     const char* name;
     std::map<std::string, std::vector<FontFace>> families;
+    std::map<std::string, std::vector<FontFace>> boldFaces;
     std::vector<FontFace> covering;
-    FontFace expected;
+    FontFaces expected;
 };
 
 class FontChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
@@ -51,40 +66,52 @@ class FontChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(FontChoiceTest, PicksThisFace) {
     FakeFonts fonts;
     fonts.families = GetParam().families;
+    fonts.boldFaces = GetParam().boldFaces;
     fonts.covering = GetParam().covering;
-    FontFace face;
+    FontFaces faces;
     std::string error;
-    ASSERT_TRUE(FindFont("", fonts, face, error)) << error;
-    EXPECT_EQ(face, GetParam().expected);
+    ASSERT_TRUE(FindFont("", fonts, faces, error)) << error;
+    EXPECT_EQ(faces.regular, GetParam().expected.regular);
+    EXPECT_EQ(faces.bold, GetParam().expected.bold);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontChoiceTest,
     ::testing::Values(
-        ChoiceCase{"NotoTraditionalFirst",
+        ChoiceCase{"NotoTraditionalFirstWithItsBoldFace",
                    {{"Noto Sans CJK SC", {kNotoSc}}, {"Noto Sans CJK TC", {kNotoTc}}, {"WenQuanYi Micro Hei", {kWqy}}},
+                   {{"Noto Sans CJK SC", {kNotoScBold}}, {"Noto Sans CJK TC", {kNotoTcBold}}},
                    {kOther},
-                   kNotoTc},
+                   {kNotoTc, kNotoTcBold}},
         ChoiceCase{"NotoSimplifiedWithoutTraditional",
-                   {{"Noto Sans CJK SC", {kNotoSc}}, {"WenQuanYi Micro Hei", {kWqy}}}, {kOther}, kNotoSc},
-        ChoiceCase{"WenQuanYiWithoutNoto", {{"WenQuanYi Micro Hei", {kWqy, kOther}}}, {kOther}, kWqy},
-        ChoiceCase{"AnyCoveringFaceLast", {}, {kOther, kWqy}, kOther}),
+                   {{"Noto Sans CJK SC", {kNotoSc}}, {"WenQuanYi Micro Hei", {kWqy}}},
+                   {{"Noto Sans CJK SC", {kNotoScBold}}},
+                   {kOther},
+                   {kNotoSc, kNotoScBold}},
+        ChoiceCase{"NotoWithoutItsBoldFaceStillFirst",
+                   {{"Noto Sans CJK TC", {kNotoTc}}, {"WenQuanYi Micro Hei", {kWqy}}},
+                   {{"Noto Sans CJK SC", {kNotoScBold}}},
+                   {kOther},
+                   {kNotoTc, std::nullopt}},
+        ChoiceCase{"WenQuanYiWithoutNotoHasNoBoldFace",
+                   {{"WenQuanYi Micro Hei", {kWqy, kOther}}}, {}, {kOther}, {kWqy, std::nullopt}},
+        ChoiceCase{"AnyCoveringFaceLast", {}, {}, {kOther, kWqy}, {kOther, std::nullopt}}),
     testsupport::CaseName{});
 
 TEST(FontFinderTest, ACoveringFaceMustHaveBothChineseScriptsAndEnglish) {
     FakeFonts fonts;
-    FontFace face;
+    FontFaces faces;
     std::string error;
-    FindFont("", fonts, face, error);
+    FindFont("", fonts, faces, error);
     ASSERT_FALSE(fonts.asked.empty());
     EXPECT_EQ(fonts.asked.back(), "zh-tw+zh-cn+en");
 }
 
 TEST(FontFinderTest, NothingFoundTellsWhatToInstall) {
     FakeFonts fonts;
-    FontFace face;
+    FontFaces faces;
     std::string error;
-    EXPECT_FALSE(FindFont("", fonts, face, error));
+    EXPECT_FALSE(FindFont("", fonts, faces, error));
     EXPECT_EQ(error,
               "no font with Chinese characters was found; install fonts-noto-cjk or fonts-wqy-microhei (Debian), "
               "or pass --font FILE");
@@ -93,20 +120,36 @@ TEST(FontFinderTest, NothingFoundTellsWhatToInstall) {
 TEST(FontFinderTest, AGivenFileIsUsedWithoutAsking) {
     FakeFonts fonts;
     fonts.families = {{"WenQuanYi Micro Hei", {kWqy}}};
-    FontFace face;
+    FontFaces faces;
     std::string error;
-    ASSERT_TRUE(FindFont("/home/me/my.ttf", fonts, face, error));
-    EXPECT_EQ(face, (FontFace{"/home/me/my.ttf", 0}));
+    ASSERT_TRUE(FindFont("/home/me/my.ttf", fonts, faces, error));
+    EXPECT_EQ(faces, (FontFaces{{"/home/me/my.ttf", 0}, std::nullopt}));
     EXPECT_TRUE(fonts.asked.empty());
 }
 
 TEST(FontFinderTest, FontconfigFindsAnInstalledFileAndNoStandInFamilies) {
-    FontFace face;
-    if (!FindSystemFont(face)) GTEST_SKIP() << "no font with Chinese characters on this machine";
-    EXPECT_TRUE(std::filesystem::is_regular_file(face.file)) << face.file;
-    EXPECT_GE(face.index, 0);
+    FontFaces faces;
+    if (!FindSystemFont(faces)) GTEST_SKIP() << "no font with Chinese characters on this machine";
+    EXPECT_TRUE(std::filesystem::is_regular_file(faces.regular.file)) << faces.regular.file;
+    EXPECT_GE(faces.regular.index, 0);
+    if (faces.bold) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(faces.bold->file)) << faces.bold->file;
+        EXPECT_NE(*faces.bold, faces.regular);
+    }
     // Only real members of a family count, never fontconfig's nearest match.
     EXPECT_TRUE(SystemFonts().FacesOfFamily("Triword No Such Family").empty());
+    EXPECT_TRUE(SystemFonts().BoldFacesOfFamily("Triword No Such Family").empty());
+}
+
+// Noto Sans CJK (fonts-noto-cjk) installs Regular and Bold together, so
+// with it bold text has a face of its own (WenQuanYi Micro Hei has one
+// weight, and its bold stays synthetic).
+TEST(FontFinderTest, NotoSansCjkComesWithItsBoldFace) {
+    if (SystemFonts().FacesOfFamily("Noto Sans CJK TC").empty()) GTEST_SKIP() << "Noto Sans CJK TC is not installed";
+    FontFaces faces;
+    ASSERT_TRUE(FindSystemFont(faces));
+    ASSERT_TRUE(faces.bold.has_value()) << faces.regular.file;
+    EXPECT_NE(*faces.bold, faces.regular);
 }
 
 }  // namespace

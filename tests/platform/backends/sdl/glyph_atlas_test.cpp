@@ -16,10 +16,10 @@ namespace {
 class GlyphAtlasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FontFace face;
-        if (!FindSystemFont(face)) GTEST_SKIP() << "no font with Chinese characters on this machine";
+        FontFaces faces;
+        if (!FindSystemFont(faces)) GTEST_SKIP() << "no font with Chinese characters on this machine";
         std::string error;
-        ASSERT_TRUE(fonts.Open(face, error)) << error;
+        ASSERT_TRUE(fonts.Open(faces, error)) << error;
         ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
     }
     void TearDown() override { atlas.Clear(); }  // before the renderer goes

@@ -267,6 +267,33 @@ TEST_F(DrawingTest, ACutoutCoverDarkensAllButItsHole) {
     EXPECT_TRUE(Near(At(715, 1275), kWhitePixel));
 }
 
+// The tutorial's hole about a word card: the card and its margin, not its
+// neighbours, and near the screen's edge a margin that ends at the edge.
+TEST_F(DrawingTest, ACutoutHoleFitsItsControl) {
+    Paint("White", {0, 0, 720, 1280}, kWhite);
+    auto* cover = Box("Cover", {0, 0, 720, 1280})->AddComponent<CutoutCover>();
+    cover->holeCenter = {132.3f, 768.6f};  // a card from 24.3 to 240.3 across, off the pixel grid
+    cover->holeSize = {216, 84};
+    cover->holeRadius = 0.5f * cover->holeSize.Length();
+    cover->holeCornerRadius = 18;
+    cover->holeMargin = 10;
+    Draw();
+    const Rgba darkened{77, 77, 77, 255};
+    EXPECT_TRUE(Near(At(132, 768), kWhitePixel));
+    EXPECT_TRUE(Near(At(18, 768), kWhitePixel)) << "inside the margin";
+    EXPECT_TRUE(Near(At(12, 768), darkened));
+    EXPECT_TRUE(Near(At(132, 768 + 42 + 8), kWhitePixel));
+    EXPECT_TRUE(Near(At(132, 768 + 42 + 13), darkened)) << "the card above stays dark";
+    EXPECT_TRUE(Near(At(360, 768), darkened)) << "the card beside stays dark";
+    EXPECT_TRUE(Near(At(16, 728), darkened)) << "the rounded corner";
+    EXPECT_TRUE(Near(At(30, 734), kWhitePixel));
+
+    cover->holeCenter = {112, 768};  // 4 from the left edge
+    Draw();
+    EXPECT_TRUE(Near(At(1, 768), kWhitePixel));
+    EXPECT_TRUE(Near(At(112, 768 + 42 + 8), darkened)) << "the margin is 4 all round";
+}
+
 TEST_F(DrawingTest, ACubeShowsTheFacesThatLookAtTheViewer) {
     Node* node = Box("Cube", {310, 590, 100, 100});
     node->rect.pivot = {0.5f, 0.5f};

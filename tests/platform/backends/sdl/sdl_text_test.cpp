@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName{});
 
 TEST_F(SdlTextTest, TurnedLabelsDrawTurned) {
-    Label* label = AddLabel("Turn the key", {300, 40});
+    // Tall enough for one line in any of the fonts found (Noto's lines are
+    // about 1.45 em high).
+    Label* label = AddLabel("Turn the key", {300, 48});
     label->GetNode().rect.localEulerAngles = {0, 0, 90};
     Draw();
     Ink ink = InkAround(label->GetNode().ScreenRect());
@@ -154,7 +156,7 @@ TEST_F(SdlTextTest, TheOutlineIsDrawnBehindTheText) {
 class SdlGradientTest : public SdlTextTest {
 protected:
     Label* AddGradientLabel(Node* parent = nullptr) {
-        Label* label = AddLabel("我門我", {400, 100}, parent, 80);
+        Label* label = AddLabel("我門我", {400, 120}, parent, 80);  // one line in any font found
         auto* gradient = label->GetNode().AddComponent<VerticalGradient>();
         gradient->topColor = {1, 0, 0, 1};
         gradient->bottomColor = {0, 0, 1, 1};
@@ -188,7 +190,7 @@ TEST_F(SdlGradientTest, TopRowsTakeTheTopColourAndBottomRowsTheBottomColour) {
 
 TEST_F(SdlGradientTest, AGradientStillFadesWithItsGroup) {
     Node* panel = Node::Create("Panel", root);
-    panel->rect.sizeDelta = {400, 100};
+    panel->rect.sizeDelta = {400, 120};
     panel->AddComponent<Group>()->alpha = 0.5f;
     AddGradientLabel(panel);
     Draw();

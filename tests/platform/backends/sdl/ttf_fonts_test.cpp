@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/backends/sdl/ttf_fonts.h"
 #include "platform/backends/sdl/ttf_measurer.h"
 #include "platform/text/text_layout.h"
@@ -22,16 +24,16 @@ namespace {
 class TtfFontsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FontFace face;
-        if (!FindSystemFont(face)) GTEST_SKIP() << "no font with Chinese characters on this machine";
+        if (!FindSystemFont(faces)) GTEST_SKIP() << "no font with Chinese characters on this machine";
         std::string error;
-        ASSERT_TRUE(fonts.Open(face, error)) << error;
+        ASSERT_TRUE(fonts.Open(faces, error)) << error;
     }
 
     float Width(std::string_view text, int size, FontStyle style = FontStyle::Normal) const {
         return measurer.Advance(text, size, style);
     }
 
+    FontFaces faces;
     TtfFonts fonts;
     TtfMeasurer measurer{fonts};
 };
@@ -99,11 +101,39 @@ std::set<char32_t> ShippedCharacters() {
 TEST_F(TtfFontsTest, EveryShippedCharacterHasItsOwnGlyph) {
     std::set<char32_t> wanted = ShippedCharacters();
     for (char32_t cp : std::u32string(U"我打開門我打开门")) wanted.insert(cp);
-    std::string missing;
-    for (char32_t cp : wanted)
-        if (!fonts.Provides(cp)) AppendUtf8(missing, cp);
-    EXPECT_EQ(missing, "") << "the font draws boxes for these";
+    // Data only, never drawn: the Morse panel's end-of-group mark in its
+    // answers (its display shows a line break for it, its key a term).
+    // Noto Sans CJK has no glyph for it.
+    wanted.erase(U'\u21B5');
+    for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+        std::string missing;
+        for (char32_t cp : wanted)
+            if (!fonts.Provides(cp, style)) AppendUtf8(missing, cp);
+        EXPECT_EQ(missing, "") << "the font draws boxes for these, style " << static_cast<int>(style);
+    }
     EXPECT_FALSE(fonts.Provides(0x10FFFD));  // so the check can fail
+}
+
+// Synthetic bold thickens every stroke outwards, which fills in the gaps
+// of dense characters; a family's own bold face is drawn as it is.
+TEST_F(TtfFontsTest, BoldTextIsTheBoldFaceItselfWhenTheFamilyHasOne) {
+    if (!faces.bold) GTEST_SKIP() << "the font found has no bold face of its own: " << faces.regular.file;
+    EXPECT_TRUE(fonts.HasBoldFace());
+    TtfFonts boldAlone;
+    std::string error;
+    ASSERT_TRUE(boldAlone.Open({*faces.bold, std::nullopt}, error)) << error;
+    for (char32_t cp : std::u32string(U"W鬱")) {
+        EXPECT_EQ(fonts.Advance(cp, 40, FontStyle::Bold), boldAlone.Advance(cp, 40, FontStyle::Normal));
+        int pen = 0, baseline = 0;
+        SDL_Surface* bold = fonts.Render(cp, 40, FontStyle::Bold, pen, baseline);
+        SDL_Surface* face = boldAlone.Render(cp, 40, FontStyle::Normal, pen, baseline);
+        ASSERT_TRUE(bold && face);
+        EXPECT_EQ(bold->w, face->w) << "no stroke was thickened";
+        EXPECT_EQ(bold->h, face->h);
+        SDL_FreeSurface(bold);
+        SDL_FreeSurface(face);
+    }
+    EXPECT_NE(fonts.Advance(U'W', 40, FontStyle::Bold), fonts.Advance(U'W', 40, FontStyle::Normal));
 }
 
 }  // namespace
