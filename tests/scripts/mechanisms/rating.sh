@@ -13,7 +13,7 @@ echo '{"language":"English","unLockLevel_new":[1,1,1,1,1,1,1,1,5]}' >"$lock_data
 
 out=$(open_board Rating 2>"$lock_data/log" <<SCRIPT
 wait 0.5
-expect Canvas/Rating/Face/Title Enjoying the house?
+expect Canvas/Rating/Face/Title Like the house?
 shot $lock_data/Rating.png
 tap Canvas/Rating/Content/RateButton
 wait 1
