@@ -3,31 +3,21 @@
 // hub does, and a combined event running its steps.
 #include <benchmark/benchmark.h>
 
+#include "hub_alone.h"
+
 #include "engine/GameSystem.h"
 #include "events/CombinedEventManerger.h"
 #include "events/SetDataEvent.h"
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/io/files.h"
 #include "platform/io/templates.h"
-#include "platform/text/terms.h"
 
 using namespace tw;
 
 namespace {
 
-// A hub without a level scene: what an event asks of it works on its own.
-GameSystem& BareHub() {
-    LogCapture quiet;  // it reports the reply slots it lacks
-    return *Node::Create("Canvas")->AddComponent<GameSystem>();
-}
-
 void BM_OpenLockPanelFromTemplate(benchmark::State& state) {
-    Frame::Reset();
-    Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-    Terms::LoadAll();
-    GameSystem& hub = BareHub();
+    GameSystem& hub = HubOverTheGamesContent();
     for (auto _ : state) {
         Node* panel = Templates::Instantiate("Templates/Game/Event/Public/Padlock", &hub.GetNode());
         if (!panel) {
@@ -46,7 +36,7 @@ BENCHMARK(BM_OpenLockPanelFromTemplate)->Unit(benchmark::kMicrosecond);
 
 void BM_CombinedEventOfTenSteps(benchmark::State& state) {
     Frame::Reset();
-    GameSystem& hub = BareHub();
+    GameSystem& hub = HubAlone();
     for (auto _ : state) {
         Node* node = Node::Create("Steps", &hub.GetNode());
         auto* manager = node->AddComponent<CombinedEventManerger>();

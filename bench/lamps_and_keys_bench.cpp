@@ -4,27 +4,18 @@
 // and for a switch grid its nine cells made from the cell template.
 #include <benchmark/benchmark.h>
 
-#include "engine/GameSystem.h"
+#include "hub_alone.h"
+
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/io/files.h"
 #include "platform/io/templates.h"
-#include "platform/text/terms.h"
 
 using namespace tw;
 
 namespace {
 
 void BM_OpenLampsAndKeysPanel(benchmark::State& state, const char* name) {
-    Frame::Reset();
-    Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-    Terms::LoadAll();
-    GameSystem* hub;
-    {
-        LogCapture quiet;  // a hub without a level scene reports the reply slots it lacks
-        hub = Node::Create("Canvas")->AddComponent<GameSystem>();
-    }
+    GameSystem* hub = &HubOverTheGamesContent();
     const std::string path = std::string("Templates/Game/Event/Public/") + name;
     for (auto _ : state) {
         Node* panel = Templates::Instantiate(path, &hub->GetNode());

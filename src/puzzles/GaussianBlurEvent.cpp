@@ -26,7 +26,7 @@ void GaussianBlurEvent::M_Init(bool) {
         GetNode().Remove();
         return;
     }
-    gaussianBlur = camera->AddComponent<GaussianBlur>();
+    gaussianBlur = camera->AddComponent<::GaussianBlur>();
     gaussianBlur->shader = shader;
     StartRoutine(IE_GaussianBlur());
 }

@@ -24,7 +24,7 @@ public:
     float blurTime = 1;
     std::string cameraTemplate = "Templates/Game/Event/Public/MainCamera";
     // The effect it added to the camera.
-    tw::Ref<GaussianBlur> gaussianBlur;
+    tw::Ref<::GaussianBlur> gaussianBlur;  // "::": tw::GaussianBlur is the engine's pixel pass
 
     tw::Routine IE_GaussianBlur();
 

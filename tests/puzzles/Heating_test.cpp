@@ -81,50 +81,40 @@ TEST_F(HeatingTest, TheGamesBoilerOpensEmptyWithItsMarksOnTheBand) {
 
 struct BandCase {
     const char* name;
+    bool secondStage;
     float heat;
-    bool counts;      // the stage's time runs
-    bool countdown;   // the countdown shows
+    bool counts;           // the stage's time runs
+    const char* countdown;  // after a second held and a quarter more
 };
 
-class HeatingStageOneTest : public HeatingTest, public ::testing::WithParamInterface<BandCase> {};
+class HeatingBandTest : public HeatingTest, public ::testing::WithParamInterface<BandCase> {};
 
-TEST_P(HeatingStageOneTest, CountsOnlyStrictlyInsideTheBandAndShowsTheCountdownOnItsEdgesToo) {
+// The first stage counts strictly inside the band and shows the countdown
+// on its edges too; the second counts only above the mark, and between the
+// band and the mark starts its time again.
+TEST_P(HeatingBandTest, EachStageCountsOnlyWhereItWantsTheHeat) {
     Heating& boiler = OpenBoiler();
+    if (GetParam().secondStage) HoldStageOne(boiler);
+    const Heating::HeatingStatus stage = boiler.heatingStatus;
     boiler.heatingValue = GetParam().heat;
     boiler.tempTime = 1;
     QuarterSeconds(1);
     EXPECT_EQ(boiler.tempTime, GetParam().counts ? 1.25f : 0);
-    EXPECT_EQ(Countdown(boiler), GetParam().countdown ? Heating::CountdownText(5 - boiler.tempTime) : "");
-    EXPECT_EQ(boiler.heatingStatus, Heating::HeatingStatus::One);
+    EXPECT_EQ(Countdown(boiler), GetParam().countdown);
+    EXPECT_EQ(boiler.heatingStatus, stage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeatingStageOneTest,
-                         ::testing::Values(BandCase{"BelowTheBand", 0.43f, false, false},
-                                           BandCase{"OnItsLowerEdge", 0.44f, false, true},
-                                           BandCase{"Inside", 0.5f, true, true},
-                                           BandCase{"OnItsUpperEdge", 0.6f, false, true},
-                                           BandCase{"AboveTheBand", 0.61f, false, false}),
-                         testsupport::CaseName{});
-
-class HeatingStageTwoTest : public HeatingTest, public ::testing::WithParamInterface<BandCase> {};
-
-TEST_P(HeatingStageTwoTest, CountsOnlyAboveTheMarkAndBetweenTheBandAndTheMarkStartsAgain) {
-    Heating& boiler = OpenBoiler();
-    HoldStageOne(boiler);
-    boiler.heatingValue = GetParam().heat;
-    boiler.tempTime = 1;
-    QuarterSeconds(1);
-    EXPECT_EQ(boiler.tempTime, GetParam().counts ? 1.25f : 0);
-    EXPECT_EQ(Countdown(boiler), GetParam().countdown ? "8.75" : "");
-    EXPECT_EQ(boiler.heatingStatus, Heating::HeatingStatus::Two);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, HeatingStageTwoTest,
-                         ::testing::Values(BandCase{"OnTheBandsLowerEdge", 0.44f, false, false},
-                                           BandCase{"InTheBand", 0.5f, false, false},
-                                           BandCase{"OnTheMark", 0.77f, false, false},
-                                           BandCase{"AboveTheMark", 0.78f, true, true},
-                                           BandCase{"AtTheTop", 1, true, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, HeatingBandTest,
+                         ::testing::Values(BandCase{"OneBelowTheBand", false, 0.43f, false, ""},
+                                           BandCase{"OneOnTheBandsLowerEdge", false, 0.44f, false, "5"},
+                                           BandCase{"OneInsideTheBand", false, 0.5f, true, "3.75"},
+                                           BandCase{"OneOnTheBandsUpperEdge", false, 0.6f, false, "5"},
+                                           BandCase{"OneAboveTheBand", false, 0.61f, false, ""},
+                                           BandCase{"TwoOnTheBandsLowerEdge", true, 0.44f, false, ""},
+                                           BandCase{"TwoInTheBand", true, 0.5f, false, ""},
+                                           BandCase{"TwoOnTheMark", true, 0.77f, false, ""},
+                                           BandCase{"TwoAboveTheMark", true, 0.78f, true, "8.75"},
+                                           BandCase{"TwoAtTheTop", true, 1, true, "8.75"}),
                          testsupport::CaseName{});
 
 TEST_F(HeatingTest, TheFirstStageNeedsMoreThanItsFiveSeconds) {

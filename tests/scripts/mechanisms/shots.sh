@@ -17,13 +17,7 @@ mechanisms "$work"
 
 # shoot TEMPLATE LANGUAGE [OPTIONS]: plays the script on stdin, {shot}
 # standing for the picture's path without its state and ending.
-shoot() {
-    local template=$1 language=$2
-    shift 2
-    echo "{\"language\":\"$language\"}" >"$lock_data/record/Data/PlayerData.json"
-    sed "s#{shot}#$out/${template}_#g; s#{end}#_$language.png#g" |
-        open_board "$template" "$@" >/dev/null 2>"$work/log" || fail "$template ($language):" "$(grep -v '^\[info\]' "$work/log")"
-}
+shoot() { shoot_panel open_board "$out" "$@"; }
 
 heating_script() {
     local stoke=Canvas/Heating/Device/StokeButton
