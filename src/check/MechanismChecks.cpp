@@ -6,6 +6,7 @@
 #include "check/JiugonggeChecks.h"
 #include "platform/core/quoted.h"
 #include "platform/io/templates.h"
+#include "puzzles/BoardDirections.h"
 #include "puzzles/GaussianBlurEvent.h"
 #include "puzzles/Heating.h"
 #include "puzzles/LogicGate.h"
@@ -19,13 +20,6 @@ namespace {
     RegisterEventFieldRole("fellBackTerm", EventFieldRole::TermKey);
     return true;
 }();
-
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
 
 // Whether presses alone (no drain) can leave the heat strictly inside the band.
 bool SomePressCountLandsInBand(const Heating& h) {
@@ -45,29 +39,30 @@ bool BandCanBeHeld(const Heating& h) {
 }  // namespace
 
 std::vector<FieldProblem> HeatingProblems(const Heating& h) {
+    using BoardDirections::ShortNumber;
     std::vector<FieldProblem> problems;
     if (!(h.heatingAdd > 0)) {
-        problems.push_back({"heatingAdd", Number(h.heatingAdd) + ": a press adds no heat, so the bar never rises"});
+        problems.push_back({"heatingAdd", ShortNumber(h.heatingAdd) + ": a press adds no heat, the bar never rises"});
         return problems;
     }
+    const std::string band = ShortNumber(h.bandLow) + " to " + ShortNumber(h.bandHigh);
     if (!(h.bandLow >= 0 && h.bandLow < h.bandHigh && h.bandHigh <= 1)) {
-        problems.push_back({"bandHigh", "the band " + Number(h.bandLow) + " to " + Number(h.bandHigh) +
-                                            " holds no heat between 0 and 1"});
+        problems.push_back({"bandHigh", "the band " + band + " holds no heat between 0 and 1"});
         return problems;
     }
     const bool markPassable = h.highMark >= h.bandLow && h.highMark < 1;
     if (!markPassable)
-        problems.push_back({"highMark", Number(h.highMark) + " cannot be passed: the heat stops at 1 and must stay above " +
-                                            Number(h.bandLow) + " in the second stage"});
+        problems.push_back({"highMark", ShortNumber(h.highMark) + " cannot be passed: the heat stops at 1 and must " +
+                                            "stay above " + ShortNumber(h.bandLow) + " in the second stage"});
     if (!BandCanBeHeld(h))
-        problems.push_back({"heatingAdd", "a press of " + Number(h.heatingAdd) + " jumps over the band " +
-                                              Number(h.bandLow) + " to " + Number(h.bandHigh) + ", which the drain of " +
-                                              Number(h.heatingReduce) + " a second empties before " +
-                                              Number(h.StateOneTime) + " s are held"});
+        problems.push_back({"heatingAdd", "a press of " + ShortNumber(h.heatingAdd) + " jumps over the band " +
+                                              band + ", which the drain of " + ShortNumber(h.heatingReduce) +
+                                              " a second empties before " + ShortNumber(h.StateOneTime) + " s are held"});
     if (markPassable && h.heatingRepeat > 0 && h.heatingReduce * h.heatingRepeat >= 1 - h.highMark)
-        problems.push_back({"heatingReduce", Number(h.heatingReduce) + " a second drains more than 1 - " +
-                                                 Number(h.highMark) + " between two presses of the held button (every " +
-                                                 Number(h.heatingRepeat) + " s), so the heat cannot stay above the mark"});
+        problems.push_back({"heatingReduce", ShortNumber(h.heatingReduce) + " a second drains more than 1 - " +
+                                                 ShortNumber(h.highMark) + " between two presses of the held button " +
+                                                 "(every " + ShortNumber(h.heatingRepeat) +
+                                                 " s), so the heat cannot stay above the mark"});
     return problems;
 }
 
@@ -101,14 +96,16 @@ TW_EVENT_CHECK(RotateCube) {
 TW_EVENT_CHECK(Rating) {
     if (!tw::Templates::Exists(event.gameEndTemplate))
         check.Problem(event, "gameEndTemplate",
-                      "there is no template " + tw::Quoted(event.gameEndTemplate) + ": the level would end without its end screen");
+                      "there is no template " + tw::Quoted(event.gameEndTemplate) +
+                          ": the level would end without its end screen");
 }
 
 // The blur names the screen effect that does it, and has a camera to sit on.
 TW_EVENT_CHECK(GaussianBlurEvent) {
     if (!PostEffectBase::ShaderType(event.shader))
         check.Problem(event, "shader",
-                      tw::Quoted(event.shader) + " is no screen blur of the game (\"ScreenBlur\" is); the screen stays sharp");
+                      tw::Quoted(event.shader) +
+                          " is no screen blur of the game (\"ScreenBlur\" is); the screen stays sharp");
     if (!tw::Templates::Exists(event.cameraTemplate))
         check.Problem(event, "cameraTemplate",
                       "there is no template " + tw::Quoted(event.cameraTemplate) +

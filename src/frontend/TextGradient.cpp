@@ -11,10 +11,10 @@ TW_REGISTER(TextGradient, tw::TextMeshEffect) {
 
 namespace {
 
-int ByteOf(float channel) { return static_cast<int>(std::lround(tw::Clamp01(channel) * 255)); }
+int GradientByteOf(float channel) { return static_cast<int>(std::lround(tw::Clamp01(channel) * 255)); }
 
 float ChannelBetween(float bottom, float top, float t) {
-    const int from = ByteOf(bottom), to = ByteOf(top);
+    const int from = GradientByteOf(bottom), to = GradientByteOf(top);
     return static_cast<float>(static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t)) / 255;
 }
 

@@ -43,7 +43,7 @@ namespace {
 constexpr int kCountdownDigits = 7;
 
 // A mark spans `from`..`to` of the bar's height.
-void SpanHeights(tw::Node* mark, float from, float to) {
+void SpanBarHeights(tw::Node* mark, float from, float to) {
     if (!mark) return;
     mark->rect.anchorMin.y = from;
     mark->rect.anchorMax.y = to;
@@ -87,8 +87,8 @@ void Heating::M_Init() {
 }
 
 void Heating::PlaceMarkers() {
-    SpanHeights(bandMarker.Get(), bandLow, bandHigh);
-    SpanHeights(highMarker.Get(), highMark, 1);
+    SpanBarHeights(bandMarker.Get(), bandLow, bandHigh);
+    SpanBarHeights(highMarker.Get(), highMark, 1);
 }
 
 void Heating::OnHeating() {

@@ -24,7 +24,7 @@ tw::Quaternion TurnOfChain(const tw::Node* node) {
     return turn;
 }
 
-tw::Quaternion Undone(tw::Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+tw::Quaternion InverseTurn(tw::Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void RotateCube::CubeRotate(tw::Vec3 p_direction) {
     const tw::Quaternion parents = TurnOfChain(cube.Parent());
     const tw::Quaternion world = parents * tw::Quaternion::Euler(cube.rect.localEulerAngles);
     const tw::Quaternion turned = tw::Quaternion::Euler(p_direction) * world;
-    cube.rect.localEulerAngles = (Undone(parents) * turned).EulerAngles();
+    cube.rect.localEulerAngles = (InverseTurn(parents) * turned).EulerAngles();
 }
 
 RotateCube::CubeRotateDirection RotateCube::HeldDirection() const {

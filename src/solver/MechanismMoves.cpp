@@ -41,10 +41,10 @@ std::vector<PanelEntry> LogicGateEntries(EventBase& event) {
     return entries;
 }
 
-void CloseLock(EventBase& event) { static_cast<PasswordJudging&>(event).OnClose(); }
+void CloseMechanismPanel(EventBase& event) { static_cast<PasswordJudging&>(event).OnClose(); }
 
 [[maybe_unused]] const bool kMechanismMoves =
-    RegisterEventMoves("Heating", {.entries = HeatingEntries, .leave = CloseLock}) &&
-    RegisterEventMoves("LogicGate", {.entries = LogicGateEntries, .leave = CloseLock});
+    RegisterEventMoves("Heating", {.entries = HeatingEntries, .leave = CloseMechanismPanel}) &&
+    RegisterEventMoves("LogicGate", {.entries = LogicGateEntries, .leave = CloseMechanismPanel});
 
 }  // namespace

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // the heat falls through the band slowly enough to hold it
                       BoilerCase{"APressJumpsTheBandButTheDrainIsSlow", 0.2f, 0.02f, 0.15f, 0.44f, 0.6f, 0.77f, {}},
                       BoilerCase{"NoDrainAndSomePressCountInside", 0.25f, 0, 0.15f, 0.44f, 0.6f, 0.77f, {}},
-                      BoilerCase{"NoDrainAndEveryPressCountOutside", 0.3f, 0, 0.15f, 0.44f, 0.6f, 0.77f, {"heatingAdd"}},
+                      BoilerCase{"NoDrainAndEveryPressCountOutside", 0.3f, 0, 0.15f, 0.44f, 0.6f, 0.77f,
+                                 {"heatingAdd"}},
                       BoilerCase{"TheDrainBeatsTheHeldButton", 0.05f, 2, 0.15f, 0.44f, 0.6f, 0.77f, {"heatingReduce"}},
                       BoilerCase{"OnlyTapsAndAFastDrain", 0.05f, 2, 0, 0.44f, 0.6f, 0.77f, {}}),
     testsupport::CaseName{});

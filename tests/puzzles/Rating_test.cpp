@@ -29,8 +29,8 @@ int LevelCompleteEventsSent() {
     std::string text;
     if (!Files::DataExists(Analytics::kFile) || !Files::ReadData(Analytics::kFile, text)) return 0;
     int sent = 0;
-    for (size_t at = text.find("\"LevelComplete\""); at != std::string::npos; at = text.find("\"LevelComplete\"", at + 1))
-        ++sent;
+    const std::string name = "\"LevelComplete\"";
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) ++sent;
     return sent;
 }
 
