@@ -57,7 +57,8 @@ std::vector<FieldProblem> HeatingProblems(const Heating& h) {
     if (!BandCanBeHeld(h))
         problems.push_back({"heatingAdd", "a press of " + ShortNumber(h.heatingAdd) + " jumps over the band " +
                                               band + ", which the drain of " + ShortNumber(h.heatingReduce) +
-                                              " a second empties before " + ShortNumber(h.StateOneTime) + " s are held"});
+                                              " a second empties before " + ShortNumber(h.StateOneTime) +
+                                              " s are held"});
     if (markPassable && h.heatingRepeat > 0 && h.heatingReduce * h.heatingRepeat >= 1 - h.highMark)
         problems.push_back({"heatingReduce", ShortNumber(h.heatingReduce) + " a second drains more than 1 - " +
                                                  ShortNumber(h.highMark) + " between two presses of the held button " +
