@@ -7,11 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "hub_alone.h"
+#include "events_over_hub.h"
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
-#include "platform/io/templates.h"
 #include "platform/render/pixel_blur.h"
 #include "puzzles/GaussianBlurEvent.h"
 #include "puzzles/RotateCube.h"
@@ -20,23 +19,13 @@ using namespace tw;
 
 namespace {
 
-EventBase* OpenOver(GameSystem& hub, const char* name) {
-    auto* event = Templates::InstantiateWith<EventBase>(std::string("Templates/Game/Event/Public/") + name,
-                                                        &hub.GetNode());
-    if (event) event->Init(&hub, false);
-    return event;
-}
-
 void BM_FrameOfTheTurningCubeUnderTheBlur(benchmark::State& state) {
     GameSystem& hub = HubOverTheGamesContent();
-    EventBase* blur = OpenOver(hub, "GaussianBlurEvent");
-    EventBase* cube = OpenOver(hub, "PuzzleCube");
-    if (!blur || !cube) {
-        state.SkipWithError("a template does not load");
-        return;
-    }
+    Node* blur = OpenPanel(state, hub, "GaussianBlurEvent");
+    Node* cube = OpenPanel(state, hub, "PuzzleCube");
+    if (!blur || !cube) return;
     for (int i = 0; i < 90; ++i) Frame::Run(1 / 60.f);  // the blur grown and its event gone
-    cube->GetNode().GetComponent<RotateCube>()->Rotate_Left();
+    cube->GetComponent<RotateCube>()->Rotate_Left();
     size_t objects = 0;
     for (const auto& root : Scene::Roots()) root->VisitSubtree(false, [&](const Node&) { ++objects; });
     uint64_t before = AllocationCount();

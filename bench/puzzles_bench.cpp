@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "hub_alone.h"
+#include "events_over_hub.h"
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"

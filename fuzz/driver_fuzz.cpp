@@ -1,6 +1,6 @@
 // Driver scripts (ScriptDriver::Run): any script runs on a tiny scene
 // without a crash. No offscreen display is installed, so `shot` writes no
-// file.
+// file. The test aid `crash` is left out: it crashes on purpose.
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -20,23 +20,26 @@ namespace {
 // stay quick, and counts beyond what the driver can run are its own check.
 constexpr double kMostFrames = 600, kMostSeconds = 10;
 
-// The words of a line as the driver splits them: the command, then the rest.
-bool IsLongWait(const std::string& line) {
+// Whether the line is a long wait or a `crash` (the words of a line as the
+// driver splits them: the command, then the rest).
+bool IsLeftOut(const std::string& line) {
     const size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos) return false;
     const size_t space = line.find_first_of(" \t", start);
-    const std::string command = line.substr(start, space == std::string::npos ? space : space - start);
+    std::string command = line.substr(start, space == std::string::npos ? space : space - start);
+    command.erase(command.find_last_not_of('\r') + 1);  // the driver trims a line's end
+    if (command == "crash") return true;
     if (command != "frames" && command != "wait") return false;
     const double count = space == std::string::npos ? 0 : std::strtod(line.c_str() + space, nullptr);
     return !std::isfinite(count) || count > (command == "frames" ? kMostFrames : kMostSeconds);
 }
 
-// The script without its long waits.
+// The script without its long waits and crashes.
 std::string QuickScript(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string script, line;
     while (std::getline(in, line))
-        if (!IsLongWait(line)) script += line + "\n";
+        if (!IsLeftOut(line)) script += line + "\n";
     return script;
 }
 

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "check/ContentCheck.h"
+#include "data/GlobalData.h"
 #include "data/PlayerData.h"
 #include "engine/EventTrial.h"
 #include "engine/InitSystem.h"
@@ -19,6 +20,7 @@
 #include "platform/backends/headless/headless_app.h"
 #include "platform/backends/sdl/sdl_services.h"
 #include "platform/backends/sdl/window_app.h"
+#include "platform/io/crash_reports.h"
 #include "platform/text/terms.h"
 #include "solver/AutoPlayer.h"
 #include "solver/SolveReport.h"
@@ -186,6 +188,10 @@ int main(int argc, char** argv) {
     }
     SetEventTrial(trial);
     if (!tw::LockDataFolder()) return 2;
+    // Reports are for the game's own runs: a crash of the designer's tools
+    // above stays out of the player's data folder.
+    tw::CrashReports::Install(GlobalData::Version);
+    tw::CrashReports::NoticeNewReports();
 
     // Players never see the developer log; headless runs and designers
     // trying an event keep it.

@@ -7,7 +7,7 @@ TRIWORD_BUILD="$TRIWORD_ROOT/build"
 
 TRIWORD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev
-  libgtest-dev libbenchmark-dev libssl-dev libvorbis-dev)
+  libgtest-dev libbenchmark-dev libssl-dev libvorbis-dev dpkg-dev)
 # The Chinese font: Noto Sans CJK has a Regular and a Bold face, so bold
 # Chinese text keeps its strokes apart. WenQuanYi Micro Hei (one weight,
 # bold made heavier by SDL_ttf) is installed only when Noto cannot be and

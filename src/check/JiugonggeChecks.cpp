@@ -1,8 +1,8 @@
 #include "check/JiugonggeChecks.h"
 
 #include <memory>
-#include <variant>
 
+#include "check/BoundCalls.h"
 #include "check/EventCheck.h"
 #include "events/JiugonggePassword.h"
 #include "events/JiugonggePuzzle_Press.h"
@@ -10,7 +10,6 @@
 #include "platform/core/quoted.h"
 #include "platform/io/templates.h"
 #include "platform/io/tree_builder.h"
-#include "platform/ui/button.h"
 
 namespace {
 
@@ -55,16 +54,8 @@ std::string KeyList(const std::set<int>& keys) {
 // for a key n that has its face in itemImages.
 std::set<int> PressableKeys(const JiugonggePuzzle_Press& panel) {
     std::set<int> keys;
-    panel.GetNode().VisitSubtree(true, [&](const tw::Node& node) {
-        for (const tw::Button* button : node.GetComponents<tw::Button>())
-            for (const tw::Action& action : button->onClick.actions) {
-                if (action.target.Get() != &panel || !action.method || action.method->name != "OnItemClick") continue;
-                const int* key = std::get_if<int>(&action.arg);
-                if (key && *key >= 0 && static_cast<size_t>(*key) < panel.itemImages.size() &&
-                    panel.itemImages[*key])
-                    keys.insert(*key);
-            }
-    });
+    for (int key : IntsBoundTo(panel, "OnItemClick"))
+        if (key >= 0 && static_cast<size_t>(key) < panel.itemImages.size() && panel.itemImages[key]) keys.insert(key);
     return keys;
 }
 

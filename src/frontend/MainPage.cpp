@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "frontend/Audio.h"
+#include "frontend/CrashNotice.h"
 #include "frontend/Game.h"
 #include "frontend/LevelItem.h"
 #include "frontend/PageManerger.h"
@@ -94,7 +95,8 @@ void MainPage::OnOpen() {
     ShowContinueButton();
     ReceivingMail();
     SetMail();
-    TellIfProgressIsNotSaved();
+    // The crash notice first; the record's notice once it is answered.
+    ShowCrashNotice([this] { TellIfProgressIsNotSaved(); });
 }
 
 tw::Routine MainPage::IE_OnOpen() {

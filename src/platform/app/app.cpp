@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/app/game_folders.h"
+#include "platform/audio/sound_files.h"
 #include "platform/core/log.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/files.h"
@@ -35,7 +37,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 }
 
 bool SetUpEngine(const Options& options, const std::string& defaultContent) {
-    std::filesystem::path content = options.content.empty() ? defaultContent : options.content;
+    const std::filesystem::path installed = InstalledShareFolder(RunningProgram());
+    if (!installed.empty()) SoundFiles::SetGeneratedFolder(installed / "sounds");
+    std::filesystem::path content = !options.content.empty() ? std::filesystem::path(options.content)
+                                    : !installed.empty()     ? installed / "content"
+                                                             : std::filesystem::path(defaultContent);
     if (!std::filesystem::is_directory(content)) {
         Log::Error("the content folder " + content.string() + " does not exist");
         return false;

@@ -22,8 +22,11 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
 // Sets the folders, loads the terms, installs the scene loader and starts
-// the save writer (saves are written off the main thread from then on).
-// False when the content folder is missing.
+// the save writer (saves are written off the main thread from then on). An
+// installed program reads its content and sounds from its share folder
+// (game_folders.h), one run from a build `defaultContent` and the build's
+// sounds; --content wins over both. False when the content folder is
+// missing.
 bool SetUpEngine(const Options& options, const std::string& defaultContent);
 
 // Makes this process the only game on its data folder until it ends

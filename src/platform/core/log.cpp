@@ -1,7 +1,9 @@
 #include "platform/core/log.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace tw {
 
@@ -11,14 +13,43 @@ bool enabled = true;
 int errorCount = 0;
 Log::Sink sink;
 
+// The last lines, a ring: `keptNext` is where the next line goes.
+struct KeptLineBuffer {
+    std::array<char, Log::kKeptLineBytes> bytes;
+    size_t size = 0;
+};
+std::array<KeptLineBuffer, Log::kKeptLines> keptLines;
+int keptCount = 0, keptNext = 0;
+
+const char* TagOf(LogLevel level) { return level == LogLevel::Error ? "[error] " : "[info] "; }
+
+// How much of `text` fits in `room` bytes without cutting a UTF-8 sequence.
+size_t WholeCharacters(std::string_view text, size_t room) {
+    if (text.size() <= room) return text.size();
+    size_t size = room;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    return size;
+}
+
+void KeepLine(LogLevel level, std::string_view line) {
+    KeptLineBuffer& kept = keptLines[keptNext];
+    std::string_view tag = TagOf(level);
+    std::memcpy(kept.bytes.data(), tag.data(), tag.size());
+    size_t text = WholeCharacters(line, kept.bytes.size() - tag.size());
+    std::memcpy(kept.bytes.data() + tag.size(), line.data(), text);
+    kept.size = tag.size() + text;
+    keptNext = (keptNext + 1) % Log::kKeptLines;
+    keptCount = std::min(keptCount + 1, Log::kKeptLines);
+}
+
 void Write(LogLevel level, std::string_view line) {
+    KeepLine(level, line);
     if (sink) {
         sink(level, line);
         return;
     }
     if (!enabled) return;
-    const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
-    std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s%.*s\n", TagOf(level), static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace
@@ -44,6 +75,15 @@ void Log::Reset() {
     sink = nullptr;
     enabled = true;
     errorCount = 0;
+    keptCount = keptNext = 0;
+}
+
+int Log::KeptLineCount() { return keptCount; }
+
+std::string_view Log::KeptLine(int index) {
+    if (index < 0 || index >= keptCount) return {};
+    const auto& kept = keptLines[(keptNext - keptCount + index + kKeptLines) % kKeptLines];
+    return {kept.bytes.data(), kept.size};
 }
 
 LogCapture::LogCapture()

@@ -1,5 +1,6 @@
 // The developer log: info and error lines for whoever runs the game from a
-// terminal. Players never see it: the start-up scene switches it off.
+// terminal. Players never see it: the start-up scene switches it off. The
+// last lines are kept anyway, for the crash report (io/crash_reports.h).
 // Main thread only, like the rest of the game.
 #pragma once
 
@@ -33,8 +34,19 @@ public:
 
     // Installs a sink (null: back to stderr) and returns the one it replaces.
     static Sink SetSink(Sink sink);
-    // Back to the start-up state: stderr, enabled, no errors counted.
+    // Back to the start-up state: stderr, enabled, no errors counted, no
+    // lines kept.
     static void Reset();
+
+    // The last lines logged, tagged as on stderr ("[info] ..."), whether
+    // the log is enabled or a sink takes them. A longer line is cut to
+    // kKeptLineBytes at a character boundary. The buffers are fixed, so a
+    // signal handler may read them: no call allocates or locks.
+    static constexpr int kKeptLines = 24;
+    static constexpr size_t kKeptLineBytes = 240;
+    static int KeptLineCount();
+    // Line `index` of the kept ones, 0 the oldest.
+    static std::string_view KeptLine(int index);
 };
 
 struct LogLine {

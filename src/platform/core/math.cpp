@@ -8,6 +8,13 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 constexpr float kRadToDeg = 180.f / 3.14159265358979f;
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.f);
     if (r < 0) r += 360.f;
@@ -15,6 +22,18 @@ float Wrap360(float degrees) {
     return r;
 }
 }  // namespace
+
+bool Color::FromHex(std::string_view text, Color& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    int bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; 1 + 2 * i < text.size(); ++i) {
+        int high = HexDigit(text[1 + 2 * i]), low = HexDigit(text[2 + 2 * i]);
+        if (high < 0 || low < 0) return false;
+        bytes[i] = high * 16 + low;
+    }
+    out = FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    return true;
+}
 
 Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -43,6 +44,9 @@ struct Color {
     static Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
+    // "#RRGGBB" or "#RRGGBBAA" (either case); false, `out` untouched, for
+    // anything else.
+    static bool FromHex(std::string_view text, Color& out);
 };
 
 // A rotation. Euler angles are in degrees and applied z, then x, then y,

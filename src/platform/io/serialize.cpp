@@ -132,30 +132,11 @@ Json WriteVec3(Vec3 v) { return Json::array({ShortestFloatJson(v.x), ShortestFlo
 
 // --- colours ---------------------------------------------------------------
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ReadHexColor(std::string_view text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    int bytes[4] = {0, 0, 0, 255};
-    for (size_t i = 0; 1 + 2 * i < text.size(); ++i) {
-        int high = HexDigit(text[1 + 2 * i]), low = HexDigit(text[2 + 2 * i]);
-        if (high < 0 || low < 0) return false;
-        bytes[i] = high * 16 + low;
-    }
-    out = Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-    return true;
-}
-
 bool ReadColor(const Json& v, Color& out, std::string& error) {
     float n[4];
     bool ok = false;
     if (v.is_string()) {
-        ok = ReadHexColor(v.get_ref<const std::string&>(), out);
+        ok = Color::FromHex(v.get_ref<const std::string&>(), out);
     } else if (ReadNumbers(v, 4, n) && std::all_of(n, n + 4, [](float c) { return c >= 0 && c <= 1; })) {
         out = {n[0], n[1], n[2], n[3]};
         ok = true;

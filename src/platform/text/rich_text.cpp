@@ -20,26 +20,6 @@ struct Tag {
 constexpr size_t kLongestTag = sizeof("<color=#RRGGBBAA>") - 1;
 constexpr int kLargestSize = 999;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-bool ParseHexColor(std::string_view s, Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    int bytes[4] = {0, 0, 0, 255};
-    for (size_t k = 0; k * 2 + 1 < s.size(); ++k) {
-        int hi = HexDigit(s[1 + 2 * k]), lo = HexDigit(s[2 + 2 * k]);
-        if (hi < 0 || lo < 0) return false;
-        bytes[k] = hi * 16 + lo;
-    }
-    out = Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-    return true;
-}
-
 bool ParseSize(std::string_view s, int& out) {
     if (s.empty() || s.size() > 3) return false;
     int value = 0;
@@ -79,7 +59,7 @@ bool ReadTag(std::string_view source, size_t pos, Tag& tag) {
         return KindByName(body, tag.kind) && (tag.kind == TagKind::Bold || tag.kind == TagKind::Italic);
     std::string_view value = body.substr(equals + 1);
     if (!KindByName(body.substr(0, equals), tag.kind)) return false;
-    if (tag.kind == TagKind::Color) return ParseHexColor(value, tag.color);
+    if (tag.kind == TagKind::Color) return Color::FromHex(value, tag.color);
     if (tag.kind == TagKind::Size) return ParseSize(value, tag.size);
     return false;
 }

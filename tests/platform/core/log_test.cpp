@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace tw;
 
 namespace {
@@ -50,6 +53,47 @@ TEST_F(LogTest, CaptureSeesEveryLineEvenWhenSwitchedOffAndRestoresTheSinkBefore)
     EXPECT_EQ(outer.Lines()[0].level, LogLevel::Info);
     EXPECT_EQ(outer.Lines()[0].text, "outer line");
     EXPECT_EQ(outer.Count(LogLevel::Error), 0);
+}
+
+std::vector<std::string> KeptLines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Log::KeptLineCount(); ++i) lines.emplace_back(Log::KeptLine(i));
+    return lines;
+}
+
+TEST_F(LogTest, KeepsTheLastLinesTaggedWhateverTakesThem) {
+    Log::SetEnabled(false);
+    Log::Info("quiet");
+    {
+        LogCapture capture;
+        Log::Error("captured");
+    }
+    EXPECT_EQ(KeptLines(), (std::vector<std::string>{"[info] quiet", "[error] captured"}));
+    EXPECT_EQ(Log::KeptLine(2), "");
+    EXPECT_EQ(Log::KeptLine(-1), "");
+
+    for (int i = 0; i < Log::kKeptLines + 5; ++i) Log::Info(std::to_string(i));
+    const std::vector<std::string> kept = KeptLines();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(Log::kKeptLines));
+    EXPECT_EQ(kept.front(), "[info] 5");
+    EXPECT_EQ(kept.back(), "[info] " + std::to_string(Log::kKeptLines + 4));
+
+    Log::Reset();
+    EXPECT_EQ(Log::KeptLineCount(), 0);
+}
+
+TEST_F(LogTest, ALongLineIsKeptCutAtACharacterBoundary) {
+    std::string line;
+    while (line.size() < Log::kKeptLineBytes) line += "禮拜堂";
+    Log::SetEnabled(false);
+    Log::Info(line);
+    const std::string_view kept = Log::KeptLine(0);
+    EXPECT_LE(kept.size(), Log::kKeptLineBytes);
+    EXPECT_GT(kept.size(), Log::kKeptLineBytes - 3);
+    ASSERT_TRUE(kept.starts_with("[info] 禮拜堂"));
+    // Whole three-byte characters after the seven-byte tag.
+    EXPECT_EQ((kept.size() - 7) % 3, 0u);
+    EXPECT_EQ(line.compare(0, kept.size() - 7, kept.substr(7)), 0);
 }
 
 }  // namespace

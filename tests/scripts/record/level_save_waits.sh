@@ -10,23 +10,23 @@ fail() { echo "$1"; printf '%s\n' "$2"; exit 1; }
 
 rm -rf "$data"
 mkdir -p "$data/Data"
-record='{"language":"English","unLockLevel_new":[2,1],"tempSeries":1,"tempLevel":2,"tempLevelData":",I_Look_Bed",'
+record='{"language":"English","unLockLevel_new":[6,1],"tempSeries":1,"tempLevel":6,"tempLevelData":",I_Look_Bed",'
 record+='"isSelectLanguage":true,"isOldDataToNew":true}'
 printf '%s' "$record" > "$data/Data/PlayerData.json"
 
-# The shipped content has level 1 only.
+# The shipped content has no tables of level 6 yet.
 without=$("$triword" --headless --data "$data" --script "$here/home_and_menu.txt" 2>/dev/null)
 [ "$(printf '%s\n' "$without" | head -n 1)" = HomeScene ] || fail "no home:" "$without"
 ! printf '%s\n' "$without" | grep -qx ContinueButton || fail "continue is offered for a level not there:" "$without"
-grep -q '"tempSeries":1,"tempLevel":2,"tempLevelData":",I_Look_Bed"' "$data/Data/PlayerData.json" ||
+grep -q '"tempSeries":1,"tempLevel":6,"tempLevelData":",I_Look_Bed"' "$data/Data/PlayerData.json" ||
     fail "the level save is gone:" "$(cat "$data/Data/PlayerData.json")"
 
-# A content folder that has level 2 (level 1's tables under its name).
+# A content folder that has level 6 (level 1's tables under its name).
 content=$data.content
 rm -rf "$content"
 cp -r "$here/../../../content" "$content"
 for table in Game Item Tip; do
-    cp "$content/Data/LevelData/${table}_1_1.txt" "$content/Data/LevelData/${table}_1_2.txt"
+    cp "$content/Data/LevelData/${table}_1_1.txt" "$content/Data/LevelData/${table}_1_6.txt"
 done
 with=$("$triword" --headless --data "$data" --content "$content" --script "$here/continue_waiting_save.txt" 2>/dev/null)
 printf '%s\n' "$with" | grep -qx ContinueButton || fail "continue is not back with the level:" "$with"

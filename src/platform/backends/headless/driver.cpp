@@ -1,6 +1,7 @@
 #include "platform/backends/headless/driver.h"
 
 #include <cmath>
+#include <csignal>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -109,9 +110,15 @@ std::string ListOfNames(const Items& items, NameOf nameOf) {
     return list;
 }
 
-std::string KeyList() {
-    return ListOfNames(kKeyNames, [](const auto& entry) { return entry.first; });
+// "a, b, c": the names of a table of (name, value) pairs.
+template <class Table>
+std::string NamesOf(const Table& table) {
+    return ListOfNames(table, [](const auto& entry) { return entry.first; });
 }
+
+// The signals `crash` can raise, in the order help lists them.
+constexpr std::pair<const char*, int> kCrashSignals[] = {
+    {"SEGV", SIGSEGV}, {"ABRT", SIGABRT}, {"BUS", SIGBUS}, {"FPE", SIGFPE}, {"ILL", SIGILL}};
 
 bool ParseCount(const std::string& text, double limit, const char* unit, double& value, std::string& why) {
     std::istringstream in(text);
@@ -135,7 +142,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
         {"move", "PATH", "moves the held (or hovering) pointer to the centre of the object, runs a frame",
          &ScriptDriver::Move},
         {"release", "", "releases the pointer where it is, runs a frame", &ScriptDriver::Release},
-        {"key", "NAME", "presses and releases a key (" + KeyList() + "), a frame each", &ScriptDriver::PressKey},
+        {"key", "NAME", "presses and releases a key (" + NamesOf(kKeyNames) + "), a frame each", &ScriptDriver::PressKey},
         {"frames", "N", "lets N frames pass", &ScriptDriver::Frames},
         {"wait", "SECONDS", "lets that much game time pass, rounded up to whole frames", &ScriptDriver::Wait},
         {"text", "PATH", "prints the text of the label at PATH, or of the first label under it",
@@ -153,6 +160,10 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
          "saves the last frame, exactly as a window would show it, as a PNG (path relative to the working folder)",
          &ScriptDriver::Shot},
         {"quit", "", "ends the script", &ScriptDriver::Quit},
+        {"crash", "[SIGNAL]",
+         "a test aid: raises the fatal signal SIGNAL (" + NamesOf(kCrashSignals) +
+             "; SEGV when none is named), as a crash of the game would, for the crash report",
+         &ScriptDriver::Crash},
     };
     return commands;
 }
@@ -201,6 +212,14 @@ bool ScriptDriver::Execute(const std::string& line, std::string& why) {
 bool ScriptDriver::Quit(const std::string&, std::string&) {
     quit_ = true;
     return true;
+}
+
+bool ScriptDriver::Crash(const std::string& signal, std::string& why) {
+    const std::string name = signal.empty() ? "SEGV" : signal;
+    for (const auto& [known, number] : kCrashSignals)
+        if (name == known) return std::raise(number) == 0;
+    why = "unknown signal (" + NamesOf(kCrashSignals) + ")";
+    return false;
 }
 
 bool ScriptDriver::Frames(const std::string& count, std::string& why) {
@@ -266,7 +285,7 @@ bool ScriptDriver::PressKey(const std::string& name, std::string& why) {
         RunFrames(1);
         return true;
     }
-    why = "unknown key (" + KeyList() + ")";
+    why = "unknown key (" + NamesOf(kKeyNames) + ")";
     return false;
 }
 

@@ -51,6 +51,7 @@ private:
     bool PrintSceneName(const std::string& arg, std::string& why);
     bool Shot(const std::string& file, std::string& why);
     bool Quit(const std::string& arg, std::string& why);
+    bool Crash(const std::string& signal, std::string& why);
     // Tap and Press: presses at the object's centre, and lets go when `tap`.
     bool PressAt(const std::string& path, bool tap, std::string& why);
 

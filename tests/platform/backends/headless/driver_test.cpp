@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"WaitBeyondADay", "wait 4e7\n", "line 1: wait 4e7: expects at most 86400 seconds"},
         FailingLine{"ReleaseWithoutPress", "release\n", "the pointer is not pressed"},
         FailingLine{"UnknownKey", "key Tab\n", "unknown key"},
+        // Only the fatal signals a crash report is written for.
+        FailingLine{"CrashOfAnotherSignal", "crash HUP\n",
+                    "line 1: crash HUP: unknown signal (SEGV, ABRT, BUS, FPE, ILL)"},
         FailingLine{"TextOfNoLabel", "text Audio\n", "no label at or under Audio"},
         FailingLine{"UnknownCommand", "jump Canvas\n", "line 1: jump Canvas: unknown command"}),
     testsupport::CaseName{});
