@@ -6,45 +6,22 @@
 // a finger draws on it, and a combined event running its steps.
 #include <benchmark/benchmark.h>
 
+#include "events_over_hub.h"
+
 #include "engine/GameSystem.h"
 #include "events/CombinedEventManerger.h"
 #include "events/GraphicLock.h"
 #include "events/SetDataEvent.h"
 #include "platform/core/frame.h"
-#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/input/input.h"
-#include "platform/io/files.h"
-#include "platform/io/templates.h"
-#include "platform/text/terms.h"
 
 using namespace tw;
 
 namespace {
 
-// A hub without a level scene: what an event asks of it works on its own.
-GameSystem& BareHub() {
-    LogCapture quiet;  // it reports the reply slots it lacks
-    return *Node::Create("Canvas")->AddComponent<GameSystem>();
-}
-
-// Opens the panel of Templates/Game/Event/Public/<name> under the hub and
-// starts it (null, with the benchmark skipped, when it does not load).
-Node* OpenPanel(benchmark::State& state, GameSystem& hub, const std::string& name) {
-    Node* panel = Templates::Instantiate("Templates/Game/Event/Public/" + name, &hub.GetNode());
-    if (!panel) {
-        state.SkipWithError(("the template " + name + " does not load").c_str());
-        return nullptr;
-    }
-    panel->GetComponent<EventBase>()->Init(&hub, false);
-    return panel;
-}
-
 void BM_OpenLockPanel(benchmark::State& state, const std::string& name) {
-    Frame::Reset();
-    Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-    Terms::LoadAll();
-    GameSystem& hub = BareHub();
+    GameSystem& hub = HubOverTheGamesContent();
     for (auto _ : state) {
         Node* panel = OpenPanel(state, hub, name);
         if (!panel) break;
@@ -72,10 +49,7 @@ BENCHMARK_CAPTURE(BM_OpenLockPanel, MorseCode, std::string("MorseCode"))->Unit(b
 // pattern lock over the hub while a finger, having drawn through six of its
 // nine dots, moves on every frame.
 void BM_PatternLockFrameWhileDrawing(benchmark::State& state) {
-    Frame::Reset();
-    Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-    Terms::LoadAll();
-    GameSystem& hub = BareHub();
+    GameSystem& hub = HubOverTheGamesContent();
     Node* panel = OpenPanel(state, hub, "PatternLock");
     if (!panel) return;
     for (int i = 0; i < 30; ++i) Frame::Run(1 / 60.f);  // opened
@@ -101,7 +75,7 @@ BENCHMARK(BM_PatternLockFrameWhileDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_CombinedEventOfTenSteps(benchmark::State& state) {
     Frame::Reset();
-    GameSystem& hub = BareHub();
+    GameSystem& hub = HubAlone();
     for (auto _ : state) {
         Node* node = Node::Create("Steps", &hub.GetNode());
         auto* manager = node->AddComponent<CombinedEventManerger>();

@@ -5,13 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "engine/GameSystem.h"
+#include "events_over_hub.h"
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/io/files.h"
 #include "platform/io/templates.h"
-#include "platform/text/terms.h"
 #include "puzzles/BoardCheck.h"
 #include "puzzles/BoardDirections.h"
 #include "puzzles/CollisionRobot.h"
@@ -20,12 +19,6 @@ using namespace tw;
 
 namespace {
 
-// A hub without a level scene: the board asks nothing of it but its replies.
-GameSystem& HubAlone() {
-    LogCapture quiet;  // it reports the reply slots it lacks
-    return *Node::Create("Canvas")->AddComponent<GameSystem>();
-}
-
 // Sends every robot that has stopped on its way again, turning a quarter.
 void KeepSliding(CollisionRobot& board, size_t& turn) {
     for (const auto& robot : board.players)
@@ -33,11 +26,8 @@ void KeepSliding(CollisionRobot& board, size_t& turn) {
 }
 
 void BM_FrameOfTheRobotBoardWithThreeRobotsSliding(benchmark::State& state) {
-    Frame::Reset();
-    Files::SetContentFolder(TRIWORD_CONTENT_DIR);
-    Terms::LoadAll();
+    GameSystem& hub = HubOverTheGamesContent();
     LogCapture quiet;  // every stop is judged, and logged
-    GameSystem& hub = HubAlone();
     auto* board =
         Templates::InstantiateWith<CollisionRobot>("Templates/Game/Event/Public/CollisionRobot", &hub.GetNode());
     if (!board) {

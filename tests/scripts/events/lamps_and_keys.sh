@@ -8,6 +8,12 @@
 #                                    Templates/Game/Event/Public/ open over
 #                                    level 9-7; the script comes on stdin
 #   replies_saved                    the record's level save
+#   shoot_panel OPEN OUT_DIR TEMPLATE LANGUAGE [OPTIONS]
+#                                    the script on stdin played through the
+#                                    opener OPEN (open_lock, or another
+#                                    script's) in that language, {shot}
+#                                    standing for OUT_DIR/TEMPLATE_ and {end}
+#                                    for _LANGUAGE.png
 #   fail WHAT [DETAILS...]           says what failed and ends the test
 lamps_and_keys() {
     lock_data=$1
@@ -25,6 +31,15 @@ open_lock() {
     shift
     "$triword" --headless --content "$lock_data/content" --data "$lock_data/record" --level 9-7 \
         --event "Templates/Game/Event/Public/$template" "$@" --script -
+}
+
+shoot_panel() {
+    local open=$1 out=$2 template=$3 language=$4
+    shift 4
+    echo "{\"language\":\"$language\"}" >"$lock_data/record/Data/PlayerData.json"
+    sed "s#{shot}#$out/${template}_#g; s#{end}#_$language.png#g" |
+        "$open" "$template" "$@" >/dev/null 2>"$lock_data/shot.log" ||
+        fail "$template ($language):" "$(grep -v '^\[info\]' "$lock_data/shot.log")"
 }
 
 replies_saved() { grep -o '"tempLevelData":"[^"]*"' "$lock_data/record/Data/PlayerData.json"; }

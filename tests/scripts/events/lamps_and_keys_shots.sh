@@ -15,12 +15,7 @@ lamps_and_keys "$work"
 
 # shoot TEMPLATE LANGUAGE: plays the script on stdin, {shot} standing for
 # the picture's path without its state and ending.
-shoot() {
-    local template=$1 language=$2
-    echo "{\"language\":\"$language\"}" >"$lock_data/record/Data/PlayerData.json"
-    sed "s#{shot}#$out/${template}_#g; s#{end}#_$language.png#g" |
-        open_lock "$template" >/dev/null 2>"$work/log" || fail "$template ($language):" "$(grep -v '^\[info\]' "$work/log")"
-}
+shoot() { shoot_panel open_lock "$out" "$@"; }
 
 grid_script() {  # PANEL_PATH RIGHT_CELLS...
     local panel=$1 cell
