@@ -17,6 +17,8 @@ expect() {
   fi
 }
 expect 1-1 0 "  1. I_Kick_Box"
+# A real judging lock (the shipped Padlock) offers its template's answers.
+expect 1-8 0 "  2. Password_Base: enter 1234 (then Safe_Opens_Now)"
 expect 1-2 1 "  I_Burn_Note"
 expect 1-3 1 "answer rows no reachable state makes: I_Look_Ghost"
 expect 1-3 1 "cards never part of a reachable answer: Ghost, Window"

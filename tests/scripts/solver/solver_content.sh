@@ -10,7 +10,8 @@ cp -r "$fixture"/. "$out"/
 for file in Scenes/GameScene.json Templates/Audio.json Templates/Game/Answer.json \
             Templates/Game/GameTipItem.json Templates/Game/Event/Public/GameEnd.json \
             Templates/PopMessage/PopMessageCanvas.json Data/GameData/GameData.txt \
-            Localization/System.tsv Localization/Flow.tsv; do
+            Templates/Game/Event/Public/LockPanel.json Templates/Game/Event/Public/Padlock.json \
+            Localization/System.tsv Localization/Flow.tsv Localization/Locks.tsv; do
   mkdir -p "$out/$(dirname "$file")"
   cp "$game/$file" "$out/$file"
 done
