@@ -82,7 +82,9 @@ struct DirectionCase {
 class RotateCubeDirectionTest : public RotateCubeTest, public ::testing::WithParamInterface<DirectionCase> {};
 
 TEST_P(RotateCubeDirectionTest, EachButtonTurnsTheFrontFaceItsWay) {
-    (turner->*GetParam().press)();
+    const DirectionCase& direction = GetParam();
+    RotateCube& cube = *turner;
+    (cube.*direction.press)();
     Frames(90);
     EXPECT_NEAR(Seen({0, 0, -1}).x, GetParam().frontGoes.x, 1e-4f);
     EXPECT_NEAR(Seen({0, 0, -1}).y, GetParam().frontGoes.y, 1e-4f);
