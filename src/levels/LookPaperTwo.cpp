@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/GameSystem.h"
-#include "levels/PanelTweens.h"
+#include "events/LockTweens.h"
 #include "platform/core/node.h"
 
 TW_REGISTER(LookPaperTwo, EventBase) {
@@ -15,13 +15,13 @@ TW_REGISTER(LookPaperTwo, EventBase) {
 }
 
 void LookPaperTwo::M_Init(bool isLoadGame) {
-    uTweenScales = PanelScaleTweens(*this);
+    uTweenScales = FetchPanelScaleTweens(*this);
     gameSystem->SetEventData(kVariable, kHeld);
     if (isLoadGame) {
         GetNode().Remove();
         return;
     }
-    PlayFromStart(uTweenScales, 0);
+    RestartTween(TweenAt(uTweenScales, 0));
 }
 
 void LookPaperTwo::OnOpenTipPage(int p_page) {
@@ -45,7 +45,7 @@ void LookPaperTwo::OnClose() {
 
 tw::Routine LookPaperTwo::IE_OnClose() {
     closing_ = true;
-    PlayFromStart(uTweenScales, 1);
+    RestartTween(TweenAt(uTweenScales, 1));
     co_await tw::WaitSeconds{kCloseSeconds};
     GetNode().Remove();
 }
