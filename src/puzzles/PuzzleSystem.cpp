@@ -13,6 +13,8 @@
 #include "puzzles/BoardDirections.h"
 
 TW_REGISTER(PuzzleSystem, EventBase) {
+    type.Field("itemSprites", &PuzzleSystem::itemSprites);
+    type.Field("completeSprite", &PuzzleSystem::completeSprite);
     type.Field("puzzle_Items", &PuzzleSystem::puzzle_Items);
     type.Field("completeItem", &PuzzleSystem::completeItem);
     type.Field("gridLayoutGroup", &PuzzleSystem::gridLayoutGroup);
@@ -39,7 +41,8 @@ void PuzzleSystem::M_Init(bool) {
         LogError("puzzle_Items: " + std::to_string(puzzle_Items.size()) + " tiles; the board needs " +
                  std::to_string(PuzzleSystemRules::kCellCount));
     for (size_t i = 0; i < puzzle_Items.size(); ++i)
-        if (puzzle_Items[i]) puzzle_Items[i]->Init(this, static_cast<int>(i), static_cast<int>(i));
+        if (puzzle_Items[i])
+            puzzle_Items[i]->Init(this, static_cast<int>(i), i < itemSprites.size() ? itemSprites[i].Get() : nullptr);
     SetAllItemPosition();
     emptyItem = PuzzleSystemRules::kEmptyValue < static_cast<int>(puzzle_Items.size())
                     ? puzzle_Items[PuzzleSystemRules::kEmptyValue]
@@ -112,7 +115,7 @@ void PuzzleSystem::Update() {
 
 tw::Routine PuzzleSystem::IE_Correct() {
     isLock = true;
-    if (emptyItem) emptyItem->ShowPicture(emptyItem->GetValue(), true);
+    if (emptyItem) emptyItem->SetPicture(completeSprite.Get());
     if (auto* frame = GetNode().GetComponent<LockPanel>()) frame->ShowSolved(solvedTerm);
     Audio::EffectPlay(SoundEffect::Answer_Correct, false);
     // The whole picture stays in sight for the pause before the box closes.

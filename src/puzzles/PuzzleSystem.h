@@ -13,7 +13,7 @@
 //   ChangeClickItemPosition(tile) -> ignored once solved or closing; else
 //             AnswerUp; a tile next to the empty cell swaps with it in the
 //             grid; the whole picture logs "完成" and starts IE_Correct
-//   IE_Correct -> locked; the empty cell shows its part, the frame its
+//   IE_Correct -> locked; the empty cell shows completeSprite, the frame its
 //             amber; Answer_Correct; 0.5 s; the closing tween's run;
 //             reply; removed
 //   OnClose -> first press only, and never once solved: closing tween,
@@ -50,6 +50,8 @@ public:
     static constexpr float kCorrectPauseSeconds = 0.5f;
 
     // --- template data ---
+    std::vector<tw::Ref<tw::Node>> itemSprites;      // the picture of each value; 8 is the empty cell's
+    tw::Ref<tw::Node> completeSprite;                // the empty cell's part of the picture, shown once whole
     std::vector<tw::Ref<Puzzle_Item>> puzzle_Items;  // in value order: entry i gets value i
     std::string completeItem;                        // the card that marks the box as done
     tw::Ref<tw::Node> gridLayoutGroup;               // the grid the tiles stand in, by order

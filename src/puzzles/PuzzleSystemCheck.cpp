@@ -21,6 +21,10 @@ std::optional<Rules::Layout> StartLayout(const PuzzleSystem& board, std::vector<
         return std::nullopt;
     }
     BoardChecks::ReportUnset(board.puzzle_Items, "puzzle_Items", problems);
+    if (board.itemSprites.size() != Rules::kCellCount)
+        problems.push_back("itemSprites: " + std::to_string(board.itemSprites.size()) + " pictures; the board needs " +
+                           std::to_string(Rules::kCellCount));
+    BoardChecks::ReportUnset(board.itemSprites, "itemSprites", problems);
     if (!board.gridLayoutGroup) problems.push_back("gridLayoutGroup: unset");
     if (!problems.empty()) return std::nullopt;
     Rules::Layout layout{};
