@@ -14,7 +14,7 @@ bool IsOn(const GameSystem& hub, const char* switchVariable) { return Scripted::
 
 namespace {
 
-const char* SwitchState(const GameSystem& hub, const char* switchVariable) {
+const char* ControlSwitchState(const GameSystem& hub, const char* switchVariable) {
     return Level5Switches::IsOn(hub, switchVariable) ? "ON" : "OFF";
 }
 
@@ -27,8 +27,8 @@ void Level5_LookControlDevice::M_Init(bool isLoadGame) {
         Scripted::SendComplete(*gameSystem, "ControlDevice", isLoadGame);
     } else {
         Scripted::ShowText(*gameSystem, "1_5_I_Look_ControlDevice_State",
-                           {SwitchState(*gameSystem, kBlack), SwitchState(*gameSystem, kWhite),
-                            SwitchState(*gameSystem, kGray)},
+                           {ControlSwitchState(*gameSystem, kBlack), ControlSwitchState(*gameSystem, kWhite),
+                            ControlSwitchState(*gameSystem, kGray)},
                            isLoadGame);
     }
     GetNode().Remove();

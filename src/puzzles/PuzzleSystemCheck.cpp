@@ -10,11 +10,11 @@ namespace {
 
 namespace Rules = PuzzleSystemRules;
 
-std::string NameSlide(int move) { return "tap " + std::to_string(move); }
+std::string NamePictureSlide(int move) { return "tap " + std::to_string(move); }
 
 // The value on each cell of the template's grid: tile puzzle_Items[i]
 // standing as the grid's k-th child puts value i on cell k.
-std::optional<Rules::Layout> StartLayout(const PuzzleSystem& board, std::vector<std::string>& problems) {
+std::optional<Rules::Layout> PictureStartLayout(const PuzzleSystem& board, std::vector<std::string>& problems) {
     if (board.puzzle_Items.size() != Rules::kCellCount) {
         problems.push_back("puzzle_Items: " + std::to_string(board.puzzle_Items.size()) + " tiles; the board needs " +
                            std::to_string(Rules::kCellCount));
@@ -49,11 +49,11 @@ std::optional<Rules::Layout> StartLayout(const PuzzleSystem& board, std::vector<
 BoardVerdict CheckPicture(const tw::Component& component) {
     const auto& board = static_cast<const PuzzleSystem&>(component);
     BoardVerdict verdict;
-    std::optional<Rules::Layout> start = StartLayout(board, verdict.problems);
+    std::optional<Rules::Layout> start = PictureStartLayout(board, verdict.problems);
     if (!start) return verdict;
     Rules::Layout whole{};
     for (int cell = 0; cell < Rules::kCellCount; ++cell) whole[static_cast<size_t>(cell)] = cell;
-    return BoardChecks::VerdictOfSearch(Rules::Search(*start), {Rules::Describe(whole)}, &NameSlide);
+    return BoardChecks::VerdictOfSearch(Rules::Search(*start), {Rules::Describe(whole)}, &NamePictureSlide);
 }
 
 [[maybe_unused]] const bool pictureCheckRegistered = BoardChecks::Register("PuzzleSystem", &CheckPicture);

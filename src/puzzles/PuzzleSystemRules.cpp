@@ -54,7 +54,7 @@ int CellForArrow(int emptyCell, int right, int up) {
 
 namespace {
 
-struct LayoutHash {
+struct PictureLayoutHash {
     size_t operator()(const Layout& layout) const {
         size_t h = 0;
         for (int value : layout) h = h * kCellCount + static_cast<size_t>(value);
@@ -65,7 +65,7 @@ struct LayoutHash {
 }  // namespace
 
 SearchOutcome Search(const Layout& start, size_t stateCap) {
-    return SearchBoard<Layout, LayoutHash>(
+    return SearchBoard<Layout, PictureLayoutHash>(
         start, stateCap,
         [](const Layout& layout, auto&& reach) {
             const int empty = EmptyCell(layout);
