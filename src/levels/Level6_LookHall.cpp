@@ -5,7 +5,10 @@
 #include "platform/core/node.h"
 #include "platform/io/templates.h"
 
-TW_REGISTER(Level6_LookHall, EventBase) { type.Method("ShowChooseCharacter", &Level6_LookHall::ShowChooseCharacter); }
+TW_REGISTER(Level6_LookHall, EventBase) {
+    type.Method("ShowChooseCharacter", &Level6_LookHall::ShowChooseCharacter);
+    type.Method("OnClose", &Level6_LookHall::OnClose);
+}
 
 void Level6_LookHall::M_Init(bool) {}
 
@@ -19,3 +22,5 @@ void Level6_LookHall::ShowChooseCharacter() {
     if (!tw::Templates::Instantiate(kChooseCharacterPath, root)) return;
     GetNode().Remove();
 }
+
+void Level6_LookHall::OnClose() { GetNode().Remove(); }

@@ -15,6 +15,8 @@ public:
     // The view's button: the choice panel under the level's screen root,
     // then this view is removed.
     void ShowChooseCharacter();
+    // The view's close button: back to the hall's cards.
+    void OnClose();
 
 protected:
     void M_Init(bool isLoadGame) override;
