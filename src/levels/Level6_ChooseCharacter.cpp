@@ -33,14 +33,14 @@ namespace {
 
 using CharacterName = Level6_ChooseCharacter::CharacterName;
 
-struct Choice {
+struct HallChoice {
     CharacterName name;
     const char* text;
     int nextLevel;
     const char* lineTerm;  // what the panel says while it is selected
 };
 
-constexpr Choice kChoices[] = {
+constexpr HallChoice kHallChoices[] = {
     {CharacterName::Hyde, "Hyde", 7, "1_6_Choose_Leo"},
     {CharacterName::Nate, "Nate", 8, "1_6_Choose_Wen"},
     {CharacterName::Grant, "Grant", 9, "1_6_Choose_Mira"},
@@ -48,28 +48,28 @@ constexpr Choice kChoices[] = {
 };
 
 // Two of the three gathered: no choice.
-constexpr const char* kTwoTerm = "1_6_Choose_Two";
+constexpr const char* kHallTwoTerm = "1_6_Choose_Two";
 // Confirmed with nothing selected.
-constexpr const char* kNoneTerm = "1_6_Choose_None";
+constexpr const char* kHallNoneTerm = "1_6_Choose_None";
 
-const Choice* FindChoice(int selection) {
-    auto found = std::find_if(std::begin(kChoices), std::end(kChoices),
-                              [selection](const Choice& c) { return static_cast<int>(c.name) == selection; });
-    return found == std::end(kChoices) ? nullptr : found;
+const HallChoice* FindHallChoice(int selection) {
+    auto found = std::find_if(std::begin(kHallChoices), std::end(kHallChoices),
+                              [selection](const HallChoice& c) { return static_cast<int>(c.name) == selection; });
+    return found == std::end(kHallChoices) ? nullptr : found;
 }
 
 // The pictures' flags, in the order of the frames.
-constexpr CharacterName kFramed[] = {CharacterName::Hyde, CharacterName::Nate, CharacterName::Grant};
+constexpr CharacterName kHallFramed[] = {CharacterName::Hyde, CharacterName::Nate, CharacterName::Grant};
 
 }  // namespace
 
 int Level6_ChooseCharacter::NextLevel(int selection) {
-    const Choice* choice = FindChoice(selection);
+    const HallChoice* choice = FindHallChoice(selection);
     return choice ? choice->nextLevel : 0;
 }
 
 std::string Level6_ChooseCharacter::ChoiceName(int selection) {
-    const Choice* choice = FindChoice(selection);
+    const HallChoice* choice = FindHallChoice(selection);
     return choice ? choice->text : "";
 }
 
@@ -103,8 +103,8 @@ void Level6_ChooseCharacter::OnClearChooseCharacter() {
     if (tempChooseCharacter != 0) {
         confirmChooseCharacter = tempChooseCharacter;
         ShowSelectCharacterFrame();
-        const Choice* choice = FindChoice(confirmChooseCharacter);
-        ShowLine(choice ? choice->lineTerm : kTwoTerm);
+        const HallChoice* choice = FindHallChoice(confirmChooseCharacter);
+        ShowLine(choice ? choice->lineTerm : kHallTwoTerm);
     }
     tempChooseCharacter = 0;
 }
@@ -113,8 +113,8 @@ void Level6_ChooseCharacter::ShowSelectCharacterFrame() {
     for (const tw::Ref<tw::Node>& frame : selectCharacterFrame)
         if (frame) frame->SetActive(false);
     const bool all = confirmChooseCharacter == static_cast<int>(CharacterName::ALL);
-    for (size_t i = 0; i < std::size(kFramed) && i < selectCharacterFrame.size(); ++i) {
-        const bool shown = all || confirmChooseCharacter == static_cast<int>(kFramed[i]);
+    for (size_t i = 0; i < std::size(kHallFramed) && i < selectCharacterFrame.size(); ++i) {
+        const bool shown = all || confirmChooseCharacter == static_cast<int>(kHallFramed[i]);
         if (shown && selectCharacterFrame[i]) selectCharacterFrame[i]->SetActive(true);
     }
 }
@@ -143,7 +143,7 @@ void Level6_ChooseCharacter::OnChooseCharacter() {
 void Level6_ChooseCharacter::RefuseChoice() {
     tw::Log::Info("無效");
     auto* panel = GetNode().GetComponent<LockPanel>();
-    if (panel) panel->ShowWrong(confirmChooseCharacter == 0 ? kNoneTerm : kTwoTerm);
+    if (panel) panel->ShowWrong(confirmChooseCharacter == 0 ? kHallNoneTerm : kHallTwoTerm);
 }
 
 // Level 6 ends here without an end screen, so its save is cleared here: a
