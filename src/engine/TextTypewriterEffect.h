@@ -18,6 +18,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/text/reader_settings.h"
 #include "platform/ui/label.h"
 
 class TextTypewriterEffect : public tw::Component {
@@ -26,7 +27,7 @@ public:
     // The speed value that means "show the rest now".
     static constexpr int kFinishNow = 99999;
     // Reduced motion: the seconds between two lines.
-    static constexpr float kLineSeconds = 0.5f;
+    static constexpr float kLineSeconds = tw::kReducedMotionLineSeconds;
 
     // Characters per second; 20 when the player's language is English.
     int wordSpeed = 10;

@@ -7,6 +7,10 @@
 
 namespace tw {
 
+// With reduced motion, typed text shows a whole line at a time, the first at
+// once and the next after this many seconds.
+constexpr float kReducedMotionLineSeconds = 0.5f;
+
 // The text size steps, smallest first (their factors: TextScaleOf).
 enum class TextSize : int { Normal, Large, Largest };
 
