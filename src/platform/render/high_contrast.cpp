@@ -1,6 +1,7 @@
 #include "platform/render/high_contrast.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <vector>
 
@@ -52,17 +53,33 @@ bool BoxCovers(const Rect& box, Vec2 p) {
     return p.x >= box.x && p.x <= box.x + box.width && p.y >= box.y && p.y <= box.y + box.height;
 }
 
+// The faces that hide what lies under them (quads at least half opaque),
+// in drawing order, with their boxes on the canvas.
+struct HidingFace {
+    size_t index;
+    Rect box;
+    Color color;  // over the night
+};
+
+void FindHidingFaces(const std::vector<DrawCommand>& commands, std::vector<HidingFace>& out) {
+    out.clear();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::Quad && c.color.a >= kBackdropAlpha)
+            out.push_back({i, CanvasBoxOf(c), Over(c.color, kContrastBlack)});
+    }
+}
+
 // The face a label or a face stands on: the topmost face drawn before it
 // that covers its centre and hides what is under it; the night (black)
 // when none does.
-Color FaceBehind(const std::vector<DrawCommand>& commands, size_t text) {
-    const DrawCommand& label = commands[text];
-    Vec2 centre = label.world.Apply({label.local.x + label.local.width / 2, label.local.y + label.local.height / 2});
-    for (size_t i = text; i-- > 0;) {
-        const DrawCommand& face = commands[i];
-        if (face.kind != DrawCommand::Kind::Quad || face.color.a < kBackdropAlpha) continue;
-        if (BoxCovers(CanvasBoxOf(face), centre)) return Over(face.color, kContrastBlack);
-    }
+Color FaceBehind(const std::vector<DrawCommand>& commands, const std::vector<HidingFace>& faces, size_t index) {
+    const DrawCommand& c = commands[index];
+    Vec2 centre = c.world.Apply({c.local.x + c.local.width / 2, c.local.y + c.local.height / 2});
+    auto below = std::lower_bound(faces.begin(), faces.end(), index,
+                                  [](const HidingFace& face, size_t i) { return face.index < i; });
+    for (auto it = std::make_reverse_iterator(below); it != faces.rend(); ++it)
+        if (BoxCovers(it->box, centre)) return it->color;
     return kContrastBlack;
 }
 
@@ -70,9 +87,11 @@ Color FaceBehind(const std::vector<DrawCommand>& commands, size_t text) {
 // that does: outlined faces (the reply slots) and opaque faces that take
 // taps (cards, buttons). An outline of a face that stands out is made to
 // stand out too.
-void StrengthenFace(DrawCommand& face, Color ground) {
+void StrengthenFace(std::vector<DrawCommand>& commands, const std::vector<HidingFace>& faces, size_t index) {
+    DrawCommand& face = commands[index];
     bool wanted = face.outline.on || (face.graphic && face.graphic->raycastTarget && face.color.a >= kOpaqueFace);
     if (!wanted) return;
+    Color ground = FaceBehind(commands, faces, index);
     if (!face.outline.on) {
         if (ContrastRatio(Over(face.color, ground), ground) >= kReadable) return;
         face.outline = {true, {}, {kEdge, -kEdge}};
@@ -100,11 +119,15 @@ Color StrongerColor(Color c) {
 void ApplyHighContrast(DrawList& list) {
     std::vector<DrawCommand>& commands = list.commands;
     for (DrawCommand& c : commands) c.color = StrongerColor(c.color);
-    // Edges and labels read against the faces as they are drawn now.
+    // Edges and labels read against the faces as they are drawn now. The
+    // list is kept, so a still frame allocates nothing.
+    static std::vector<HidingFace> faces;
+    FindHidingFaces(commands, faces);
     for (size_t i = 0; i < commands.size(); ++i)
-        if (commands[i].kind == DrawCommand::Kind::Quad) StrengthenFace(commands[i], FaceBehind(commands, i));
+        if (commands[i].kind == DrawCommand::Kind::Quad) StrengthenFace(commands, faces, i);
     for (size_t i = 0; i < commands.size(); ++i)
-        if (commands[i].kind == DrawCommand::Kind::Text) MakeLabelReadable(commands[i], FaceBehind(commands, i));
+        if (commands[i].kind == DrawCommand::Kind::Text)
+            MakeLabelReadable(commands[i], FaceBehind(commands, faces, i));
 }
 
 }  // namespace tw
