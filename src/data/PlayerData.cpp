@@ -1,5 +1,7 @@
 #include "data/PlayerData.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
 #include "platform/io/save_writer.h"
+#include "platform/text/reader_settings.h"
 
 namespace {
 
@@ -121,12 +124,18 @@ PlayerData* PlayerData::Create() {
     if (!instance) {
         RemoveLeftoversOfInterruptedSaves();
         instance = std::make_unique<PlayerData>(ReadRecordFile());
+        instance->ApplyReaderSettings();
     }
     return instance.get();
 }
 
+void PlayerData::ApplyReaderSettings() const {
+    tw::ReaderSettings::Set({static_cast<tw::TextSize>(textSize), highContrast, reducedMotion});
+}
+
 void PlayerData::Reset() {
     instance.reset();
+    tw::ReaderSettings::Set({});
     readError.clear();
     toldReadError = false;
 }
@@ -181,6 +190,11 @@ bool PlayerData::FinishLevel(int series, int level) {
     if (level != unLockLevel_new[series - 1]) return false;
     ++unLockLevel_new[series - 1];
     return true;
+}
+
+void PlayerData::NoteChosenLevel(int level) {
+    auto at = std::lower_bound(chosenLevels.begin(), chosenLevels.end(), level);
+    if (at == chosenLevels.end() || *at != level) chosenLevels.insert(at, level);
 }
 
 void PlayerData::ClearLevelSave() {
