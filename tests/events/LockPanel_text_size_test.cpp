@@ -39,6 +39,13 @@ std::vector<std::string> PanelTemplates() {
     return paths;
 }
 
+// What a panel needs set to open at all: the sliding picture opens only
+// with its tiles in.
+std::vector<GameSystem::EventDataClass> VariablesToOpen(const std::string& path) {
+    if (path.ends_with("/SlidingPicture") || path.ends_with("/5/IronBox")) return {{"PuzzlePutInIronBox", "true"}};
+    return {};
+}
+
 struct PanelLabel {
     std::string path;
     bool truncated, spills;
@@ -72,7 +79,7 @@ TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormal
     // over level 1 (whose cards solve none of them, so none closes at once).
     const size_t series = path.find("Series_1/");
     GameData::nowLevel = series == std::string::npos ? 1 : path[series + 9] - '0';
-    SetEventTrial({path, {}, {}});
+    SetEventTrial({path, VariablesToOpen(path), {}});
     ASSERT_TRUE(tw::Scene::LoadNow("GameScene"));
     for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);  // open, its tweens over
     const tw::Node* panel = tw::Node::FindInScene("Canvas/" + fs::path(path).filename().string());
