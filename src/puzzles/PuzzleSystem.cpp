@@ -37,16 +37,16 @@ void PuzzleSystem::M_Init(bool) {
         GetNode().Remove();
         return;
     }
-    if (puzzle_Items.size() != PuzzleSystemRules::kCellCount)
-        LogError("puzzle_Items: " + std::to_string(puzzle_Items.size()) + " tiles; the board needs " +
-                 std::to_string(PuzzleSystemRules::kCellCount));
     for (size_t i = 0; i < puzzle_Items.size(); ++i)
         if (puzzle_Items[i])
             puzzle_Items[i]->Init(this, static_cast<int>(i), i < itemSprites.size() ? itemSprites[i].Get() : nullptr);
     SetAllItemPosition();
-    emptyItem = PuzzleSystemRules::kEmptyValue < static_cast<int>(puzzle_Items.size())
-                    ? puzzle_Items[PuzzleSystemRules::kEmptyValue]
-                    : tw::Ref<Puzzle_Item>();
+    // A board without its nine tiles has no gap, so nothing on it slides.
+    if (puzzle_Items.size() == PuzzleSystemRules::kCellCount)
+        emptyItem = puzzle_Items[PuzzleSystemRules::kEmptyValue];
+    else
+        LogError("puzzle_Items: " + std::to_string(puzzle_Items.size()) + " tiles; the board needs " +
+                 std::to_string(PuzzleSystemRules::kCellCount));
 }
 
 void PuzzleSystem::SetAllItemPosition() {
