@@ -12,6 +12,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "puzzles/BoardDirections.h"
 #include "puzzles/CollisionRobot.h"
 #include "support/board_fixture.h"
 #include "support/case_names.h"
