@@ -14,7 +14,7 @@ english laboratory
 out=$(play laboratory play_level_1_4.txt --level 1-4)
 [ "$(tail -n 1 <<<"$out")" = GameScene ] || fail "the level did not stay in its scene:" "$out"
 grep -qx "Notes on" <<<"$out" || fail "the diary did not open on its title page:" "$out"
-grep -qx "The rest of the pages are torn out." <<<"$out" || fail "the diary did not page to its last page:" "$out"
+grep -qx "The rest is torn out." <<<"$out" || fail "the diary did not page to its last page:" "$out"
 pages_buttons=$(sed -n '/^SheetShadow$/,/^Title$/p' <<<"$out")
 grep -qx Previous <<<"$pages_buttons" && ! grep -qx Next <<<"$pages_buttons" ||
     fail "on the last page only the previous button should show:" "$pages_buttons"
