@@ -8,6 +8,7 @@
 
 TW_REGISTER(Rotate, tw::Component) {
     type.Field("speed", &Rotate::speed);
+    type.Field("decoration", &Rotate::decoration);
     type.Field("angle", &Rotate::angle);
 }
 
@@ -17,5 +18,8 @@ void Rotate::Update() {
     // Kept within a turn, so a spin left on for hours stays as smooth.
     angle.y = std::fmod(angle.y + tw::Time::DeltaTime() * speed, 360.f);
     GetNode().rect.localEulerAngles = angle;
-    tw::Frame::MarkBusy();
+    if (decoration)
+        tw::Frame::MarkDecorated();
+    else
+        tw::Frame::MarkBusy();
 }

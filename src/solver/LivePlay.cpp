@@ -114,7 +114,7 @@ bool LivePlay::Settle() {
             hub->resultText->textTypewriterEffect->IsChanging())
             hub->OnFinishResultText();
         tw::Frame::Run(kStepSeconds);
-        if (tw::Frame::NextWakeIn() == tw::Frame::kNever) return true;
+        if (tw::Frame::NextChangeIn() == tw::Frame::kNever) return true;
     }
     return false;
 }

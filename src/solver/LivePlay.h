@@ -83,8 +83,9 @@ public:
     const std::vector<std::string>& Errors() const { return errors_; }
 
 private:
-    // Runs frames until nothing waits on time any more (typing skipped);
-    // false when the level still moves after a minute of game time.
+    // Runs frames until nothing waits on time any more (typing skipped;
+    // endless decoration such as a spinner does not count); false when the
+    // level still moves after a minute of game time.
     bool Settle();
     bool StartLevel(bool newGame, std::string& why);
     bool TapCardsOf(const LevelModel& model, int row, std::string& why);

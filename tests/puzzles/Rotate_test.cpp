@@ -1,6 +1,7 @@
 // The spinner: its speed in degrees a second of game time about the
 // vertical axis, the other two angles kept from its object's orientation,
-// and a spin kept within one turn.
+// a spin kept within one turn, and the window kept drawing by it, while
+// only a spin that is not decoration keeps the game from coming to rest.
 #include <gtest/gtest.h>
 
 #include "platform/core/frame.h"
@@ -46,6 +47,16 @@ TEST_F(RotateTest, ItsSpeedIsGameTime) {
 TEST_F(RotateTest, TheSpinStaysWithinOneTurn) {
     Frames(16, 0.25f);  // 400 degrees
     EXPECT_FLOAT_EQ(coin->rect.localEulerAngles.y, 50);
+}
+
+TEST_F(RotateTest, ADecorationSpinKeepsTheWindowDrawingButLetsTheGameRest) {
+    for (const bool decoration : {true, false}) {
+        SCOPED_TRACE(decoration ? "decoration" : "a spin to watch");
+        spinner->decoration = decoration;
+        Frames(1, 0.25f);
+        EXPECT_EQ(Frame::NextWakeIn(), 0);
+        EXPECT_EQ(Frame::NextChangeIn(), decoration ? Frame::kNever : 0);
+    }
 }
 
 }  // namespace

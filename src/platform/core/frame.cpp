@@ -21,6 +21,7 @@ std::vector<Component*> pass;  // reused: no allocation per frame once warm
 DrawList drawList;
 Display* display = nullptr;
 bool busy = false;
+bool decorated = false;
 
 void CollectActive() {
     pass.clear();
@@ -36,6 +37,7 @@ Display* Display::Current() { return display; }
 
 void Frame::Run(float realDelta) {
     busy = false;
+    decorated = false;
     Time::BeginFrame(realDelta);
     MainThread::Drain();
     Input::ProcessFrame();
@@ -66,12 +68,16 @@ void Frame::Run(float realDelta) {
 
 const DrawList& Frame::LastDrawList() { return drawList; }
 
-double Frame::NextWakeIn() {
+double Frame::NextWakeIn() { return decorated ? 0 : NextChangeIn(); }
+
+double Frame::NextChangeIn() {
     if (busy || MainThread::HasQueued()) return 0;
     return std::min(Invokes::NextWakeIn(), RoutineScheduler::NextWakeIn());
 }
 
 void Frame::MarkBusy() { busy = true; }
+
+void Frame::MarkDecorated() { decorated = true; }
 
 void Frame::Reset() {
     Scene::Clear();
@@ -84,6 +90,7 @@ void Frame::Reset() {
     drawList.Clear();
     pass.clear();
     busy = false;
+    decorated = false;
 }
 
 }  // namespace tw

@@ -34,6 +34,14 @@ public:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
     // Anything that keeps animating marks the frame busy (tweens, typing).
     static void MarkBusy();
+    // An animation that never ends by design (a spinning ornament) marks
+    // the frame decorated instead: the window keeps drawing it, but a wait
+    // for the game to come to rest does not wait for it.
+    static void MarkDecorated();
+    // As NextWakeIn, but decoration does not count: kNever once nothing
+    // but decoration moves and nothing is due. What a headless player
+    // waits for after a move.
+    static double NextChangeIn();
     // Ends everything: scene, routines, time (tests, shutdown).
     static void Reset();
 };

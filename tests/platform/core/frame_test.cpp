@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,10 @@ struct WakeCase {
     const char* name;
     std::function<void(Sleeper&)> ask;  // run between two frames
     double wakeIn;                      // real seconds
+    // When the game comes to rest (NextChangeIn), where that differs from
+    // the wake: endless decoration keeps the window drawing but is never
+    // waited for.
+    std::optional<double> changeIn = {};
 };
 
 void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
@@ -190,8 +195,12 @@ TEST_P(NextWake, IsTheNearestThingTheGameWaitsFor) {
     Frame::Run(0.25f);  // its Start and first Update: from now on nothing to do
     ASSERT_EQ(Frame::NextWakeIn(), Frame::kNever);
     GetParam().ask(*sleeper);
-    if (GetParam().wakeIn == Frame::kNever) EXPECT_EQ(Frame::NextWakeIn(), Frame::kNever);
-    else EXPECT_NEAR(Frame::NextWakeIn(), GetParam().wakeIn, 1e-6);
+    auto expectNear = [](double actual, double expected) {
+        if (expected == Frame::kNever) EXPECT_EQ(actual, Frame::kNever);
+        else EXPECT_NEAR(actual, expected, 1e-6);
+    };
+    expectNear(Frame::NextWakeIn(), GetParam().wakeIn);
+    expectNear(Frame::NextChangeIn(), GetParam().changeIn.value_or(GetParam().wakeIn));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,6 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
         WakeCase{"RoutineWaitingForOneThatSleeps", [](Sleeper& s) { s.StartRoutine(s.AfterSleep(2)); }, 2},
         WakeCase{"RoutineWaitingAFrame", [](Sleeper& s) { s.StartRoutine(s.EveryFrame()); }, 0},
         WakeCase{"SomethingAnimates", [](Sleeper&) { Frame::MarkBusy(); }, 0},
+        WakeCase{"EndlessDecoration", [](Sleeper&) { Frame::MarkDecorated(); }, 0, Frame::kNever},
+        WakeCase{"DecorationBesideAWait",
+                 [](Sleeper& s) {
+                     Frame::MarkDecorated();
+                     s.StartRoutine(s.Sleep(2));
+                 },
+                 0, 2},
+        WakeCase{"DecorationBesideAnAnimation",
+                 [](Sleeper&) {
+                     Frame::MarkDecorated();
+                     Frame::MarkBusy();
+                 },
+                 0},
         WakeCase{"WorkPostedToTheMainThread", [](Sleeper&) { MainThread::Post([] {}); }, 0},
         WakeCase{"ComponentJustEnabled",
                  [](Sleeper& s) { Node::Create("Late", &s.GetNode())->AddComponent<Tracer>(); }, 0},
