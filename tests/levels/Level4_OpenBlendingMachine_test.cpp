@@ -103,15 +103,15 @@ TEST_F(MachineTest, TwoBlendsByPouringMakeTheBlackPotion) {
     Say("I", "Take", "LabShelf");
     Say("I", "Pour", "RedPotion");
     Say("I", "Pour", "BluePotion");
-    Say("I", "TurnOn", "BlendingMachine");
+    Say("I", "Use", "BlendingMachine");
     EXPECT_TRUE(Emptied());
     Say("I", "Pour", "PurplePotion");
     Say("I", "Pour", "GreenPotion");
-    Say("I", "TurnOn", "BlendingMachine");
+    Say("I", "Use", "BlendingMachine");
     EXPECT_NE(Card("BlackPotion"), nullptr);
     EXPECT_EQ(SavedReplies(),
-              ",I_Take_LabShelf,I_Pour_RedPotion,I_Pour_BluePotion,I_TurnOn_BlendingMachine,I_Complete_PurplePotion,"
-              "I_Pour_PurplePotion,I_Pour_GreenPotion,I_TurnOn_BlendingMachine,I_Complete_BlackPotion");
+              ",I_Take_LabShelf,I_Pour_RedPotion,I_Pour_BluePotion,I_Use_BlendingMachine,I_Complete_PurplePotion,"
+              "I_Pour_PurplePotion,I_Pour_GreenPotion,I_Use_BlendingMachine,I_Complete_BlackPotion");
 
     // Continued: the potions and an empty machine, and no reply sent again.
     ASSERT_TRUE(StartGameLevel(1, 4, false));
@@ -119,8 +119,8 @@ TEST_F(MachineTest, TwoBlendsByPouringMakeTheBlackPotion) {
     EXPECT_NE(Card("BlackPotion"), nullptr);
     EXPECT_TRUE(Emptied());
     EXPECT_EQ(SavedReplies(),
-              ",I_Take_LabShelf,I_Pour_RedPotion,I_Pour_BluePotion,I_TurnOn_BlendingMachine,I_Complete_PurplePotion,"
-              "I_Pour_PurplePotion,I_Pour_GreenPotion,I_TurnOn_BlendingMachine,I_Complete_BlackPotion");
+              ",I_Take_LabShelf,I_Pour_RedPotion,I_Pour_BluePotion,I_Use_BlendingMachine,I_Complete_PurplePotion,"
+              "I_Pour_PurplePotion,I_Pour_GreenPotion,I_Use_BlendingMachine,I_Complete_BlackPotion");
 }
 
 TEST_F(MachineTest, TheSwitchIsNotReplayed) {

@@ -106,6 +106,16 @@ TEST_P(PoursTest, TheMachineHoldsTheOrOfAtMostTwoPours) {
 INSTANTIATE_TEST_SUITE_P(Sequences, PoursTest, ::testing::ValuesIn(kPoursCases),
                          [](const ::testing::TestParamInfo<PoursCase>& info) { return info.param.name; });
 
+// A count that some slip pushed past two refuses all the same.
+TEST_F(PourTest, ACountPastTwoStillRefuses) {
+    Hub().SetEventData(Pour::kMachineValue, "1");
+    Hub().SetEventData(Pour::kPourCount, "3");
+    EXPECT_TRUE(PourIn("Blue"));
+    EXPECT_EQ(Value(), "1");
+    EXPECT_EQ(Count(), "3");
+    EXPECT_EQ(ResultShown(), tw::Terms::Get("1_4_BlendingMachine_TooMuch"));
+}
+
 TEST_F(PourTest, AReplayRebuildsTheMachineAndShowsNothing) {
     const std::string before = ResultShown();
     EXPECT_TRUE(PourIn("Green", true));
