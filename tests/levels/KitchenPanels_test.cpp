@@ -27,7 +27,7 @@ struct KitchenPanel {
 
 constexpr KitchenPanel kPanels[] = {
     {"Stove", "Templates/Game/Event/Series_1/8/Stove", "Aunt Wen's stove", "MistyWindow"},
-    {"Safe", "Templates/Game/Event/Series_1/8/WenSafeDial", "The safe behind the calendar", "WenNotebook"},
+    {"Safe", "Templates/Game/Event/Series_1/8/WenSafeDial", "Aunt Wen's safe", "WenNotebook"},
     {"TeaTin", "Templates/Game/Event/Series_1/8/TallyTin", "The tea tin", "FuseKey"},
     {"FuseBox", "Templates/Game/Event/Series_1/8/FuseBoard", "The fuse box", "HummingDoor"},
     {"CellarDoor", "Templates/Game/Event/Series_1/8/CellarBall", "The cellar door", "UnlockedDoor"},
