@@ -67,6 +67,15 @@ std::string GoalInScene() {
 
 void Tap(tw::Component& card) { card.OnPointer(tw::PointerClick, tw::PointerEvent{}); }
 
+// Texts typed outside the story box (an ending's page, a panel's note) are
+// finished at once too: the solver reads nothing, and a long ending typed
+// at its own pace would outlast the wait for the level to come to rest.
+void FinishOtherTyping() {
+    for (const auto& root : tw::Scene::Roots())
+        for (TextTypewriterEffect* typing : root->GetComponentsInChildren<TextTypewriterEffect>())
+            if (typing->IsChanging()) typing->FinishResultText();
+}
+
 }  // namespace
 
 LivePlay::LivePlay(int series, int level)
@@ -113,6 +122,7 @@ bool LivePlay::Settle() {
         if (hub && hub->resultText && hub->resultText->textTypewriterEffect &&
             hub->resultText->textTypewriterEffect->IsChanging())
             hub->OnFinishResultText();
+        FinishOtherTyping();
         tw::Frame::Run(kStepSeconds);
         if (tw::Frame::NextChangeIn() == tw::Frame::kNever) return true;
     }

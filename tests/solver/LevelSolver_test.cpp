@@ -85,6 +85,13 @@ TEST_F(LevelSolverTest, RunsTheEventThatSetsTheVariableALaterReplyNeeds) {
     EXPECT_TRUE(SolveProblems(result).empty()) << ::testing::PrintToString(SolveProblems(result));
 }
 
+TEST_F(LevelSolverTest, ReachesAStoryEndingWhoseTextIsLong) {
+    const SolveResult result = Solve(9);
+    ASSERT_EQ(result.goals.size(), 1u) << ::testing::PrintToString(SolveProblems(result));
+    EXPECT_EQ(result.goals[0].way, (Way{"I_Use_Exit"}));
+    EXPECT_TRUE(SolveProblems(result).empty()) << ::testing::PrintToString(SolveProblems(result));
+}
+
 TEST_F(LevelSolverTest, ABoundedSearchSaysItReachedItsCap) {
     SolveOptions options;
     options.maxStates = 3;

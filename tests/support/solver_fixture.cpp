@@ -77,6 +77,7 @@ const char* const kSolverGameFiles[] = {
     "Templates/Game/Answer.json",
     "Templates/Game/GameTipItem.json",
     "Templates/Game/Event/Public/GameEnd.json",
+    "Templates/Game/Event/Public/StoryEnd.json",
     "Templates/PopMessage/PopMessageCanvas.json",
     "Data/GameData/GameData.txt",
     "Localization/System.tsv",

@@ -12,6 +12,8 @@
 //      answers Door_Slides_Open only with the power on (TestJudge)
 //   6  level 5 with the lever's loadGameExcute missing
 //   7  level 5 with loadGameExcute set on the button
+//   9  a story ending whose text is long (typed at its own pace it outlasts
+//      the solver's minute of waiting for the level to rest)
 // The test events below stand in for the game's locks and combined events.
 #pragma once
 
