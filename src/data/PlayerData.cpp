@@ -1,5 +1,7 @@
 #include "data/PlayerData.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <memory>
 
@@ -181,6 +183,11 @@ bool PlayerData::FinishLevel(int series, int level) {
     if (level != unLockLevel_new[series - 1]) return false;
     ++unLockLevel_new[series - 1];
     return true;
+}
+
+void PlayerData::NoteChosenLevel(int level) {
+    auto at = std::lower_bound(chosenLevels.begin(), chosenLevels.end(), level);
+    if (at == chosenLevels.end() || *at != level) chosenLevels.insert(at, level);
 }
 
 void PlayerData::ClearLevelSave() {

@@ -56,6 +56,11 @@ public:
     // Element s: bit set of the endings of story s reached. At least
     // SeriesCount long.
     std::vector<int> completeStory = std::vector<int>(GlobalData::SeriesCount, 0);
+    // The levels of series 1 the hall's choice has led to (the series'
+    // levels past its listed ones), each once, lowest first; the home
+    // screen offers them again. Empty in records from before the choice;
+    // the file has the member only when it is not empty.
+    std::vector<int> chosenLevels;
     bool isShowAdsTip = false;
     bool isSelectLanguage = false;
     bool isShowBeginnerGuide = false;
@@ -101,6 +106,8 @@ public:
     // unlocked level of `series`, unlocks the next one. True when it did.
     // Does not save.
     bool FinishLevel(int series, int level);
+    // Adds `level` to chosenLevels unless it is there.
+    void NoteChosenLevel(int level);
     // No level save: tempSeries = tempLevel = -1, tempLevelData = "".
     void ClearLevelSave();
     // Whether the level save is none (series and level -1) or names a

@@ -202,6 +202,9 @@ std::string PlayerData::ToJson() const {
     json["tempLevel"] = tempLevel;
     json["tempLevelData"] = tempLevelData;
     json["completeStory"] = completeStory;
+    // Left out while empty, so a record that never met the choice keeps
+    // the form older games wrote.
+    if (!chosenLevels.empty()) json["chosenLevels"] = chosenLevels;
     json["isShowAdsTip"] = isShowAdsTip;
     json["isSelectLanguage"] = isSelectLanguage;
     json["isShowBeginnerGuide"] = isShowBeginnerGuide;
@@ -247,6 +250,7 @@ bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& p
     reader.Int("tempLevel", record.tempLevel);
     reader.Text("tempLevelData", record.tempLevelData);
     reader.IntList("completeStory", record.completeStory, 0);
+    reader.IntList("chosenLevels", record.chosenLevels, 0);
     reader.Bool("isShowAdsTip", record.isShowAdsTip);
     reader.Bool("isSelectLanguage", record.isSelectLanguage);
     reader.Bool("isShowBeginnerGuide", record.isShowBeginnerGuide);

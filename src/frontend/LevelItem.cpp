@@ -97,14 +97,21 @@ bool LevelItem::HoldsSaveOfThisLevel() const {
 // A level's end unlocks the next level, so every level below the highest
 // unlocked one was played to its end. The series' last listed level leads
 // on (through its choice) to the series' endings, which unlock nothing: it
-// counts as finished once one of them was reached.
+// counts as finished once one of them was reached. The levels past it end
+// in one ending each, in level order: the first past it the ending bit 1,
+// the next bit 2, and so on.
 bool LevelItem::IsFinished() const {
     const PlayerData& record = *PlayerData::Create();
     const auto s = static_cast<size_t>(series_ - 1);
-    if (series_ < 1 || s >= record.unLockLevel_new.size()) return false;
+    if (series_ < 1 || s >= record.unLockLevel_new.size() || s >= record.completeStory.size()) return false;
+    const int listed = s < GlobalData::SeriesLevelCount.size() ? GlobalData::SeriesLevelCount[s] : 0;
+    const int endings = record.completeStory[s];
+    if (levelNumber > listed) {
+        const int past = levelNumber - listed - 1;
+        return past < 31 && (endings >> past & 1) != 0;
+    }
     if (levelNumber < record.unLockLevel_new[s]) return true;
-    const bool last = s < GlobalData::SeriesLevelCount.size() && levelNumber == GlobalData::SeriesLevelCount[s];
-    return last && s < record.completeStory.size() && record.completeStory[s] != 0;
+    return levelNumber == listed && endings != 0;
 }
 
 // "No", which Escape also answers, keeps the save: only an explicit "Yes"

@@ -21,12 +21,25 @@ void LevelSelectPage::OnSeriesSelectPage() {
     PageManerger::ChangePage(PageType::SeriesSelectPage);
 }
 
+int LevelSelectPage::ListedLevels(int series) { return GlobalData::SeriesLevelCount[series - 1]; }
+
 LevelItem* LevelSelectPage::MakeItem(const std::string& name) {
     if (!ReportUnsetFields(*this, {{"levelGroupsTransform", bool(levelGroupsTransform)}})) return nullptr;
     auto* item = tw::Templates::InstantiateWith<LevelItem>(levelItemPrf, levelGroupsTransform.Get());
     if (!item) return nullptr;
     item->GetNode().SetName(name);  // a readable path for scripts: "Level3", "Continued"
     return item;
+}
+
+// The series' listed levels, then those its choice has led to.
+std::vector<int> LevelSelectPage::OfferedLevels(int series) {
+    const int count = ListedLevels(series);
+    std::vector<int> levels;
+    for (int n = 1; n <= count; ++n) levels.push_back(n);
+    if (series != kChoiceSeries) return levels;
+    for (int n : PlayerData::Create()->chosenLevels)
+        if (n > count) levels.push_back(n);
+    return levels;
 }
 
 void LevelSelectPage::CreateLevelItems() {
@@ -36,22 +49,25 @@ void LevelSelectPage::CreateLevelItems() {
         return;
     }
     const PlayerData& record = *PlayerData::Create();
-    const int count = GlobalData::SeriesLevelCount[series - 1];
-    int i = 0;
-    for (; i < count; ++i) {
-        if (levelItemList.size() < static_cast<size_t>(i + 1)) {
-            LevelItem* made = MakeItem("Level" + std::to_string(i + 1));
+    const std::vector<int> levels = OfferedLevels(series);
+    size_t i = 0;
+    for (; i < levels.size(); ++i) {
+        const std::string name = "Level" + std::to_string(levels[i]);
+        if (levelItemList.size() < i + 1) {
+            LevelItem* made = MakeItem(name);
             if (!made) break;
             levelItemList.push_back(made);
         }
         LevelItem* item = levelItemList[i].Get();
         if (!item) continue;
-        item->Init(i + 1, !record.IsLevelPlayable(series, i + 1));
+        item->GetNode().SetName(name);  // a reused item may have stood for another level
+        const bool chosen = levels[i] > ListedLevels(series);
+        item->Init(levels[i], !chosen && !record.IsLevelPlayable(series, levels[i]));
         item->GetNode().SetActive(true);
     }
-    for (size_t k = static_cast<size_t>(i); k < levelItemList.size(); ++k)
+    for (size_t k = i; k < levelItemList.size(); ++k)
         if (levelItemList[k]) levelItemList[k]->GetNode().SetActive(false);
-    LayOutContinuation(count, record.unLockLevel_new[series - 1]);
+    LayOutContinuation(ListedLevels(series), record.unLockLevel_new[series - 1]);
 }
 
 void LevelSelectPage::LayOutContinuation(int count, int unlocked) {

@@ -2,6 +2,9 @@
 // one LevelItem each, open up to the record's highest unlocked level (or
 // all with DevelopMenu::OpenAllLevel). Items are made from levelItemPrf as
 // needed and reused: a series with fewer levels hides the surplus ones.
+// After series 1's listed levels come the levels its hall's choice has led
+// to (the record's chosenLevels), always open, so that a player can go back
+// to each of them, played to its ending or not.
 // Builds that are not the end version (DevelopMenu::IsEndVersion false)
 // end the list with a continuation entry.
 #pragma once
@@ -22,8 +25,14 @@ public:
 
     // The back button: to the series page.
     void OnSeriesSelectPage();
+    // The series whose last listed level ends in a choice of levels.
+    static constexpr int kChoiceSeries = 1;
+
     // Lays the items out for the current series.
     void CreateLevelItems();
+    // The level numbers the page shows for the series, in order: 1 to its
+    // listed count, then (series 1) every chosen level past it.
+    static std::vector<int> OfferedLevels(int series);
 
 protected:
     void OnOpen() override;
@@ -36,6 +45,7 @@ private:
     // null (reported).
     LevelItem* MakeItem(const std::string& name);
     void LayOutContinuation(int count, int unlocked);
+    static int ListedLevels(int series);
 
     tw::Ref<LevelItem> contiuneItem_;
 };

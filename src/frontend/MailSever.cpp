@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kTrueEndingTipAfter = 6;
+// The true ending's bit in completeStory[0]: once it is there, the hint
+// has nothing left to lead to.
+constexpr int kTrueEndingBit = 8;
 
 tw::Json ToJson(const MaillArrayJson& list) {
     tw::Json mails = tw::Json::array();
@@ -89,9 +92,13 @@ std::optional<MailType> MailTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+bool MailSever::GrantsTrueEndingTip(int endings) {
+    return endings > kTrueEndingTipAfter && (endings & kTrueEndingBit) == 0;
+}
+
 std::string MailSever::GetAllMailKeyJson() const {
     MaillArrayJson list;
-    if (PlayerData::Create()->completeStory[0] > kTrueEndingTipAfter)
+    if (GrantsTrueEndingTip(PlayerData::Create()->completeStory[0]))
         list.MailList.emplace_back(MailSever::kTrueEndingTipKey, "Ads");
     return ToJson(list).dump();
 }

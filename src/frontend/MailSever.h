@@ -31,13 +31,16 @@ class MailSever {
 public:
     // The hint mail of series 1's true ending. It comes once the endings
     // record of series 1 passes 6, that is once the player has seen its
-    // three ordinary endings (story bits 1, 2 and 4).
+    // three ordinary endings (story bits 1, 2 and 4), and only while the
+    // true ending (bit 8) is still to be found.
     static constexpr const char* kTrueEndingTipKey = "Level1TrueEndingTip";
     // Every mail key this source can grant (their terms must exist).
     static constexpr const char* kAllMailKeys[] = {kTrueEndingTipKey};
 
-    // The mail list for the player's current progress, compact JSON. The
-    // true-ending hint of series 1 is granted once completeStory[0] > 6.
+    // Whether the endings record of series 1 (completeStory[0]) earns the
+    // true-ending hint: above 6 and without the true ending's bit 8.
+    static bool GrantsTrueEndingTip(int endings);
+    // The mail list for the player's current progress, compact JSON.
     std::string GetAllMailKeyJson() const;
 
     // Puts every mail of `mailListText` whose key `mails` does not hold yet

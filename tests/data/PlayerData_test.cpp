@@ -155,6 +155,24 @@ TEST_F(PlayerDataTest, TheFileFormIsCompactInFieldOrderAndReadsBack) {
     EXPECT_EQ(read, record);
 }
 
+// The levels the hall's choice led to: kept once each, lowest first; the
+// file has them only once there are any, so older records read and write
+// as they did.
+TEST_F(PlayerDataTest, ChosenLevelsAreKeptOnceInOrderAndWrittenOnlyWhenThere) {
+    PlayerData record;
+    EXPECT_EQ(record.ToJson().find("chosenLevels"), std::string::npos);
+    for (int level : {9, 7, 9, 10}) record.NoteChosenLevel(level);
+    EXPECT_EQ(record.chosenLevels, (std::vector<int>{7, 9, 10}));
+    const std::string text = record.ToJson();
+    EXPECT_NE(text.find(R"("completeStory":[0,0],"chosenLevels":[7,9,10],"isShowAdsTip")"), std::string::npos);
+    PlayerData read;
+    std::string problem;
+    ASSERT_TRUE(PlayerData::FromJson(text, read, problem)) << problem;
+    EXPECT_EQ(read.chosenLevels, record.chosenLevels);
+    ASSERT_TRUE(PlayerData::FromJson(kFresh, read, problem)) << problem;
+    EXPECT_TRUE(read.chosenLevels.empty());
+}
+
 TEST_F(PlayerDataTest, AnUnknownLanguageReadsAsTraditionalChinese) {
     WriteRecord(R"({"language":"Klingon","music":false})");
     LogCapture log;

@@ -130,16 +130,24 @@ private:
 
 // --- granting and receiving ---
 
-TEST_F(MailInboxTest, TheTrueEndingTipIsGrantedOnlyPastSix) {
+// The hint leads to the true ending (bit 8): past six, and only while that
+// bit is missing.
+TEST_F(MailInboxTest, TheTrueEndingTipIsGrantedPastSixUntilTheTrueEndingIsSeen) {
+    constexpr const char* kNone = R"({"MailList":[]})";
+    constexpr const char* kTip = R"({"MailList":[{"Key":"Level1TrueEndingTip","Type":"Ads"}]})";
     struct Case {
         int endings;
         const char* list;
     };
     const Case cases[] = {
-        {0, R"({"MailList":[]})"},
-        {6, R"({"MailList":[]})"},
-        {7, R"({"MailList":[{"Key":"Level1TrueEndingTip","Type":"Ads"}]})"},
-        {15, R"({"MailList":[{"Key":"Level1TrueEndingTip","Type":"Ads"}]})"},
+        {0, kNone},   // nothing seen
+        {6, kNone},   // two of the three companions' endings
+        {7, kTip},    // all three companions' endings
+        {8, kNone},   // the true ending alone
+        {12, kNone},  // the true ending and one more
+        {15, kNone},  // every ending
+        {16, kTip},   // a bit past the true ending's, without it
+        {23, kTip},   // the three and that bit
     };
     for (const Case& c : cases) {
         PlayerData::Create()->completeStory[0] = c.endings;

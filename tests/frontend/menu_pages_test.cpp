@@ -251,6 +251,78 @@ TEST_F(MenuPagesTest, EveryLevelShowsItsNumberAndOpenLevelsMarkTheirEndAndTheLev
     }
 }
 
+// The levels the hall's choice led to stand after level 6, open whatever
+// the record unlocks, ticked once their own ending is in the record
+// (level 7 bit 1, 8 bit 2, 9 bit 4, 10 bit 8), marked while half played.
+TEST_F(MenuPagesTest, LevelsTheChoiceLedToFollowTheListedOnesOpenAndMarked) {
+    struct Case {
+        const char* name;
+        std::vector<int> chosen;
+        int endings;
+        int saveLevel;  // of series 1; -1: none
+        std::vector<int> shown;     // past level 6, in order
+        std::vector<int> finished;  // past level 6
+    };
+    const Case cases[] = {
+        {"never chosen", {}, 0, -1, {}, {}},
+        {"Leo's level entered, nothing said yet", {7}, 0, -1, {7}, {}},
+        {"Mira's level half played", {9}, 0, 9, {9}, {}},
+        {"the three companions' endings", {7, 8, 9}, 7, -1, {7, 8, 9}, {7, 8, 9}},
+        {"the true ending alone", {10}, 8, -1, {10}, {10}},
+        {"an ending of a level not chosen ticks nothing", {8}, 1, -1, {8}, {}},
+        {"every ending", {7, 8, 9, 10}, 15, -1, {7, 8, 9, 10}, {7, 8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record().unLockLevel_new[0] = 6;
+        Record().chosenLevels = c.chosen;
+        Record().completeStory[0] = c.endings;
+        Record().tempSeries = c.saveLevel == -1 ? -1 : 1;
+        Record().tempLevel = c.saveLevel;
+        LoadHome();
+        OpenLevelPage(1);
+        std::vector<int> shown;
+        for (size_t i = 0;; ++i) {
+            tw::Node* levels = &Find("Canvas/Pages/LevelSelectPage/Levels");
+            if (i >= levels->ChildCount()) break;
+            tw::Node* child = levels->Child(i);
+            auto* item = child->GetComponent<LevelItem>();
+            if (!child->ActiveSelf() || !item || item->levelNumber <= 6) continue;
+            shown.push_back(item->levelNumber);
+            SCOPED_TRACE("level " + std::to_string(item->levelNumber));
+            EXPECT_EQ(child->Name(), "Level" + std::to_string(item->levelNumber));
+            EXPECT_FALSE(item->isLock);
+            const bool finished = std::find(c.finished.begin(), c.finished.end(), item->levelNumber) != c.finished.end();
+            EXPECT_EQ(item->finishedMarkObj->ActiveSelf(), finished);
+            EXPECT_EQ(item->savedMarkObj->ActiveSelf(), item->levelNumber == c.saveLevel);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// Back into a chosen level from the home screen: its item starts it new;
+// a half-played one is continued by the main page's button.
+TEST_F(MenuPagesTest, AChosenLevelStartsFromItsItemAndContinuesFromTheMainPage) {
+    Record().language = "TraditionalChinese";
+    tw::Terms::SetLanguage("TraditionalChinese");
+    Record().unLockLevel_new[0] = 6;
+    Record().chosenLevels = {7, 10};
+    LoadHome();
+    OpenLevelPage(1);
+    GameData::nowLevel = 0;
+    Play("tap Canvas/Pages/LevelSelectPage/Levels/Level10\n");
+    EXPECT_TRUE(GameData::isNewGame);
+    EXPECT_EQ(GameData::nowLevel, 10);
+    Record().tempSeries = 1;
+    Record().tempLevel = 7;
+    Record().tempLevelData = ",I_Look_Door";
+    LoadHome();
+    EXPECT_TRUE(Find("Canvas/Pages/MainPage/Menu/ContinueButton").ActiveSelf());
+    Play("tap Canvas/Pages/MainPage/Menu/ContinueButton\n");
+    EXPECT_FALSE(GameData::isNewGame);
+    EXPECT_EQ(GameData::nowLevel, 7);
+}
+
 TEST_F(MenuPagesTest, ASeriesWithFewerLevelsHidesTheSurplusItemsAndTheyComeBack) {
     LoadHome();
     OpenLevelPage(1);

@@ -14,17 +14,18 @@ record='{"language":"English","unLockLevel_new":[6,1],"tempSeries":1,"tempLevel"
 record+='"isSelectLanguage":true,"isOldDataToNew":true}'
 printf '%s' "$record" > "$data/Data/PlayerData.json"
 
-# The shipped content has no tables of level 6 yet.
-without=$("$triword" --headless --data "$data" --script "$here/home_and_menu.txt" 2>/dev/null)
+# A content folder without the tables of level 6.
+content=$data.content
+rm -rf "$content"
+cp -r "$here/../../../content" "$content"
+rm -f "$content"/Data/LevelData/*_1_6.txt
+without=$("$triword" --headless --data "$data" --content "$content" --script "$here/home_and_menu.txt" 2>/dev/null)
 [ "$(printf '%s\n' "$without" | head -n 1)" = HomeScene ] || fail "no home:" "$without"
 ! printf '%s\n' "$without" | grep -qx ContinueButton || fail "continue is offered for a level not there:" "$without"
 grep -q '"tempSeries":1,"tempLevel":6,"tempLevelData":",I_Look_Bed"' "$data/Data/PlayerData.json" ||
     fail "the level save is gone:" "$(cat "$data/Data/PlayerData.json")"
 
-# A content folder that has level 6 (level 1's tables under its name).
-content=$data.content
-rm -rf "$content"
-cp -r "$here/../../../content" "$content"
+# The content has level 6 again (level 1's tables under its name).
 for table in Game Item Tip; do
     cp "$content/Data/LevelData/${table}_1_1.txt" "$content/Data/LevelData/${table}_1_6.txt"
 done

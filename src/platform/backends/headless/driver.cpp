@@ -46,6 +46,23 @@ std::pair<std::string, std::string> SplitCommand(const std::string& line) {
     return {line.substr(0, space), Trim(line.substr(space + 1))};
 }
 
+// Fingers on the screen, by number (touch pointer ids 1 to kFingers): a
+// script holds several at once, as a hand on a touch screen does.
+constexpr int kFingers = 9;
+DriverPointer fingers[kFingers + 1];
+
+// "N PATH" or "N": the finger's number, and the rest of the line.
+bool ParseFinger(const std::string& arg, int& finger, std::string& rest, std::string& why) {
+    auto [number, after] = SplitCommand(arg);
+    if (number.size() != 1 || number[0] < '1' || number[0] - '0' > kFingers) {
+        why = "expects a finger from 1 to " + std::to_string(kFingers);
+        return false;
+    }
+    finger = number[0] - '0';
+    rest = after;
+    return true;
+}
+
 Node* FindVisible(const std::string& path, std::string& why) {
     if (path.empty()) {
         why = "needs a path";
@@ -142,6 +159,11 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
         {"move", "PATH", "moves the held (or hovering) pointer to the centre of the object, runs a frame",
          &ScriptDriver::Move},
         {"release", "", "releases the pointer where it is, runs a frame", &ScriptDriver::Release},
+        {"touch", "N PATH",
+         "puts finger N (1 to 9, a touch of its own) on the centre of the object and holds it there, runs a frame; "
+         "several fingers may be down at once",
+         &ScriptDriver::Touch},
+        {"lift", "N", "lifts finger N where it is, runs a frame", &ScriptDriver::Lift},
         {"key", "NAME", "presses and releases a key (" + NamesOf(kKeyNames) + "), a frame each", &ScriptDriver::PressKey},
         {"frames", "N", "lets N frames pass", &ScriptDriver::Frames},
         {"wait", "SECONDS", "lets that much game time pass, rounded up to whole frames", &ScriptDriver::Wait},
@@ -272,6 +294,40 @@ bool ScriptDriver::Release(const std::string&, std::string& why) {
     }
     Input::PointerReleased(0, pointer.position);
     pointer.held = false;
+    RunFrames(1);
+    return true;
+}
+
+bool ScriptDriver::Touch(const std::string& arg, std::string& why) {
+    int finger = 0;
+    std::string path;
+    if (!ParseFinger(arg, finger, path, why)) return false;
+    if (fingers[finger].held) {
+        why = "finger " + std::to_string(finger) + " is down already";
+        return false;
+    }
+    Vec2 at;
+    if (!TargetPoint(path, at, why)) return false;
+    fingers[finger] = {true, at};
+    Input::PointerPressed(finger, at);
+    RunFrames(1);
+    return true;
+}
+
+bool ScriptDriver::Lift(const std::string& arg, std::string& why) {
+    int finger = 0;
+    std::string rest;
+    if (!ParseFinger(arg, finger, rest, why)) return false;
+    if (!rest.empty()) {
+        why = "expects only the finger's number";
+        return false;
+    }
+    if (!fingers[finger].held) {
+        why = "finger " + std::to_string(finger) + " is not down";
+        return false;
+    }
+    Input::PointerReleased(finger, fingers[finger].position);
+    fingers[finger].held = false;
     RunFrames(1);
     return true;
 }

@@ -41,6 +41,8 @@ private:
     bool Press(const std::string& path, std::string& why);
     bool Move(const std::string& path, std::string& why);
     bool Release(const std::string& arg, std::string& why);
+    bool Touch(const std::string& arg, std::string& why);
+    bool Lift(const std::string& arg, std::string& why);
     bool PressKey(const std::string& name, std::string& why);
     bool Frames(const std::string& count, std::string& why);
     bool Wait(const std::string& seconds, std::string& why);

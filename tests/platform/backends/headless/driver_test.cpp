@@ -73,6 +73,14 @@ TEST_F(DriverTest, TapReachesTheButtonAndTimePasses) {
     EXPECT_EQ(out.str(), "選擇語言\nChoose your language\nHomeScene\n");
 }
 
+// A finger put down and lifted is a touch's tap: the button answers it.
+TEST_F(DriverTest, AFingerTouchedAndLiftedTapsLikeThePointer) {
+    const std::string title = "Canvas/LanguagePanel/Window/Title";
+    EXPECT_EQ(Run("frames 3\ntouch 4 Canvas/LanguagePanel/Window/English\nlift 4\ntext " + title + "\n"), 0)
+        << err.str();
+    EXPECT_EQ(out.str(), "Choose your language\n");
+}
+
 TEST_F(DriverTest, CommandsAfterQuitDoNotRun) {
     EXPECT_EQ(Run("quit\ntap Canvas/Nowhere\n"), 0);
 }
@@ -104,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"WaitBeyondADay", "wait 4e7\n", "line 1: wait 4e7: expects at most 86400 seconds"},
         FailingLine{"ReleaseWithoutPress", "release\n", "the pointer is not pressed"},
         FailingLine{"UnknownKey", "key Tab\n", "unknown key"},
+        FailingLine{"LiftOfAFingerNotDown", "lift 2\n", "line 1: lift 2: finger 2 is not down"},
+        FailingLine{"TouchOfFingerZero", "touch 0 Canvas/LanguagePanel/Window/English\n",
+                    "expects a finger from 1 to 9"},
+        FailingLine{"TouchOnWhatIsNotUnderThePointer", "touch 3 Canvas/Logo\n", "Canvas/Logo is not under the pointer"},
         // Only the fatal signals a crash report is written for.
         FailingLine{"CrashOfAnotherSignal", "crash HUP\n",
                     "line 1: crash HUP: unknown signal (SEGV, ABRT, BUS, FPE, ILL)"},
