@@ -9,6 +9,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/high_contrast.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -61,6 +62,25 @@ void BM_StillFrameLayoutAndDrawList(benchmark::State& state) {
     Frame::Reset();
 }
 BENCHMARK(BM_StillFrameLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// The same still screen with the reader's high contrast: the draw list
+// recoloured after it is built (every card takes taps, so each looks for its
+// ground).
+void BM_StillFrameInHighContrast(benchmark::State& state) {
+    BuildCardScreen();
+    DrawList list;
+    RunLayout();
+    BuildDrawList(list);
+    for (auto _ : state) {
+        RunLayout();
+        BuildDrawList(list);
+        ApplyHighContrast(list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+    Frame::Reset();
+}
+BENCHMARK(BM_StillFrameInHighContrast)->Unit(benchmark::kMicrosecond);
 
 void BM_LayOutParagraph(benchmark::State& state) {
     std::string text;

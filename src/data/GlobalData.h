@@ -17,6 +17,7 @@ public:
     // offers a next level only below it. Not every level that exists: the
     // character choice of level 6 of series 1 leads on to levels 7 to 10.
     static constexpr std::array<int, 3> SeriesLevelCount = {6, 5, 1};
-    // Element s-1: levels of series s that exist in English.
-    static constexpr std::array<int, 3> englishLevelCount = {4, 0, 0};
+    // Element s-1: levels of series s that exist in English (every level of
+    // the first series is written in all three languages).
+    static constexpr std::array<int, 3> englishLevelCount = {10, 0, 0};
 };

@@ -12,6 +12,7 @@
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
 #include "platform/io/save_writer.h"
+#include "platform/text/reader_settings.h"
 
 namespace {
 
@@ -123,12 +124,18 @@ PlayerData* PlayerData::Create() {
     if (!instance) {
         RemoveLeftoversOfInterruptedSaves();
         instance = std::make_unique<PlayerData>(ReadRecordFile());
+        instance->ApplyReaderSettings();
     }
     return instance.get();
 }
 
+void PlayerData::ApplyReaderSettings() const {
+    tw::ReaderSettings::Set({static_cast<tw::TextSize>(textSize), highContrast, reducedMotion});
+}
+
 void PlayerData::Reset() {
     instance.reset();
+    tw::ReaderSettings::Set({});
     readError.clear();
     toldReadError = false;
 }

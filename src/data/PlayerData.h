@@ -42,6 +42,11 @@ public:
     std::string language = "TraditionalChinese";
     bool music = true;
     bool soundEffect = true;
+    // How the game reads (tw::ReaderSettings): textSize 0 Normal, 1 Large,
+    // 2 Largest. Records from before them read as these defaults.
+    int textSize = 0;
+    bool highContrast = false;
+    bool reducedMotion = false;
     // Highest unlocked level of series 1 in the old file format; read only
     // by the migration.
     int unlockLevel = 1;
@@ -74,7 +79,8 @@ public:
     // on the first call of the run; later calls return the same record.
     static PlayerData* Create();
     // Forgets the shared record, so the next Create reads the file again as
-    // a new run would (tests).
+    // a new run would, and puts the reader settings back to their
+    // defaults (tests).
     static void Reset();
     // Whether the record file exists.
     static bool HasePlayerData();
@@ -117,6 +123,10 @@ public:
     // Whether there is a level save whose level the content has
     // (PD::HasLevel), so that it can be continued now.
     bool CanContinueLevelSave() const;
+
+    // Makes the record's text size, high contrast and reduced motion the
+    // game's (tw::ReaderSettings). Create does it when it reads the record.
+    void ApplyReaderSettings() const;
 
     // The record's file text: compact JSON, members in field order.
     std::string ToJson() const;

@@ -93,6 +93,15 @@ public:
         return !value || ReadInt(*value, name, field);
     }
 
+    // A whole number from `lowest` to `highest`; `what` says so when not.
+    bool IntIn(const char* name, int& field, int lowest, int highest, const char* what) {
+        int value = field;
+        if (!Int(name, value)) return false;
+        if (value < lowest || value > highest) return Wrong(name, what);
+        field = value;
+        return true;
+    }
+
     // An element that cannot be read takes `fill`, the new-record value.
     void IntList(const char* name, std::vector<int>& field, int fill) {
         const Json* value = Member(name);
@@ -196,6 +205,9 @@ std::string PlayerData::ToJson() const {
     json["language"] = language;
     json["music"] = music;
     json["soundEffect"] = soundEffect;
+    json["textSize"] = textSize;
+    json["highContrast"] = highContrast;
+    json["reducedMotion"] = reducedMotion;
     json["unlockLevel"] = unlockLevel;
     json["unLockLevel_new"] = unLockLevel_new;
     json["tempSeries"] = tempSeries;
@@ -244,6 +256,9 @@ bool PlayerData::FromJson(std::string_view text, PlayerData& out, std::string& p
     reader.Text("language", record.language);
     reader.Bool("music", record.music);
     reader.Bool("soundEffect", record.soundEffect);
+    reader.IntIn("textSize", record.textSize, 0, 2, "is not 0 (Normal), 1 (Large) or 2 (Largest)");
+    reader.Bool("highContrast", record.highContrast);
+    reader.Bool("reducedMotion", record.reducedMotion);
     reader.Int("unlockLevel", record.unlockLevel);
     reader.IntList("unLockLevel_new", record.unLockLevel_new, 1);
     reader.Int("tempSeries", record.tempSeries);

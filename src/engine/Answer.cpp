@@ -110,7 +110,7 @@ void Answer::SetOpacity(float alpha) {
 }
 
 tw::Routine Answer::IE_CreateEffect() {
-    float t = createEffectTime;
+    float t = tw::ReaderSettings::Current().reducedMotion ? 0 : createEffectTime;
     while (t > 0) {
         SetOpacity(1 - t / createEffectTime);
         t -= tw::Time::DeltaTime();
@@ -120,7 +120,7 @@ tw::Routine Answer::IE_CreateEffect() {
 
 tw::Routine Answer::IE_DeleteEffect() {
     deleting_ = true;
-    float t = deleteEffectTime;
+    float t = tw::ReaderSettings::Current().reducedMotion ? 0 : deleteEffectTime;
     while (t > 0) {
         SetOpacity(t / deleteEffectTime);
         t -= tw::Time::DeltaTime();

@@ -5,6 +5,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "platform/text/reader_settings.h"
 
 TW_REGISTER(TextTypewriterEffect, tw::Component) {
     type.Field("wordSpeed", &TextTypewriterEffect::wordSpeed);
@@ -80,7 +81,8 @@ void TextTypewriterEffect::TakeText() {
 void TextTypewriterEffect::OnChangSetting() {
     tempWordSpeed = wordSpeed;
     TakeText();
-    intervalTime = 1.f / tempWordSpeed;
+    intervalTime = StepSeconds();
+    if (tw::ReaderSettings::Current().reducedMotion) tempTime = intervalTime;  // the first line at once
     Audio::EffectPlay(SoundEffect::Key, true);
 }
 
@@ -94,7 +96,7 @@ void TextTypewriterEffect::ShowAtOnce() {
 
 void TextTypewriterEffect::ChangeEff() {
     tempTime += tw::Time::DeltaTime();
-    intervalTime = 1.f / tempWordSpeed;
+    intervalTime = StepSeconds();
     if (tempWordSpeed == kFinishNow) {
         nowNumber = changeCount;
         m_text2->visibleCharacters = nowNumber;
@@ -110,8 +112,15 @@ void TextTypewriterEffect::ChangeEff() {
 }
 
 void TextTypewriterEffect::ChangeText() {
-    ++nowNumber;
+    if (tw::ReaderSettings::Current().reducedMotion)
+        nowNumber = static_cast<int>(tw::CharactersThroughLineOf(m_text2->Layout(), static_cast<uint32_t>(nowNumber)));
+    else
+        ++nowNumber;
     m_text2->visibleCharacters = nowNumber;
+}
+
+float TextTypewriterEffect::StepSeconds() const {
+    return tw::ReaderSettings::Current().reducedMotion ? kLineSeconds : 1.f / static_cast<float>(tempWordSpeed);
 }
 
 void TextTypewriterEffect::FinishTyping() {

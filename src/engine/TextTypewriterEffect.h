@@ -6,6 +6,10 @@
 // label holds the whole text and reveals it through visibleCharacters, so
 // typed words never jump between lines.
 //
+// With the reader's reduced motion the text shows a whole line at a time,
+// the first at once and the next every kLineSeconds, the key sound and the
+// skip control as usual.
+//
 // After taking a text, the watched label is given that text plus a marker
 // digit, so setting the same text again is seen as a change and typed anew.
 #pragma once
@@ -14,6 +18,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/text/reader_settings.h"
 #include "platform/ui/label.h"
 
 class TextTypewriterEffect : public tw::Component {
@@ -21,6 +26,8 @@ class TextTypewriterEffect : public tw::Component {
 public:
     // The speed value that means "show the rest now".
     static constexpr int kFinishNow = 99999;
+    // Reduced motion: the seconds between two lines.
+    static constexpr float kLineSeconds = tw::kReducedMotionLineSeconds;
 
     // Characters per second; 20 when the player's language is English.
     int wordSpeed = 10;
@@ -52,7 +59,7 @@ public:
     void ShowAtOnce();
     // One frame of typing: at most one more character, or the end.
     void ChangeEff();
-    // Shows one more character.
+    // Shows one more character (reduced motion: the rest of the line).
     void ChangeText();
     // Makes the visible label over the watched one.
     void CreateText2();
@@ -62,6 +69,8 @@ protected:
     void Update() override;
 
 private:
+    // The seconds between two steps: one character's, or one line's.
+    float StepSeconds() const;
     // The watched label's text becomes the visible one, none of it shown yet.
     void TakeText();
     void FinishTyping();

@@ -3,6 +3,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "platform/text/reader_settings.h"
 #include "platform/text/terms.h"
 
 TW_REGISTER(BeginnerGuide_Item, tw::Component) {
@@ -29,9 +30,13 @@ void GuideTyping::Step(tw::Label& label, float dt) {
     if (!changeText) return;
     tw::Frame::MarkBusy();
     tempTime += dt;
-    if (tempTime <= wordIntervalsTime) return;
-    tempTime -= wordIntervalsTime;
-    ++textIndex;
+    const bool byLines = tw::ReaderSettings::Current().reducedMotion;
+    const bool firstLine = byLines && textIndex == 0 && tempTime > 0;  // at once after the delay
+    const float interval = byLines ? tw::kReducedMotionLineSeconds : wordIntervalsTime;
+    if (tempTime <= interval && !firstLine) return;
+    tempTime = firstLine ? 0 : tempTime - interval;
+    textIndex = byLines ? static_cast<int>(tw::CharactersThroughLineOf(label.Layout(), static_cast<uint32_t>(textIndex)))
+                        : textIndex + 1;
     label.visibleCharacters = textIndex;
     if (textIndex >= label.CharacterCount()) {
         label.visibleCharacters = -1;

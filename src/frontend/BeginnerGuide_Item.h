@@ -6,7 +6,8 @@
 // clock's remainder carries over to the next character. Characters are
 // the shown text's code points (rich-text tags are not typed), and the
 // label holds the whole text from the start, so typed words never jump
-// between lines.
+// between lines. With the reader's reduced motion a whole line shows at a
+// time instead, the first once the delay is over.
 #pragma once
 
 #include <string>

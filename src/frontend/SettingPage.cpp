@@ -5,16 +5,23 @@
 #include "frontend/Audio.h"
 #include "frontend/PageManerger.h"
 #include "platform/core/log.h"
+#include "platform/text/reader_settings.h"
 #include "platform/text/terms.h"
 
 TW_REGISTER(SettingPage, Page_Base) {
     type.Field("languageToggle", &SettingPage::languageToggle);
     type.Field("musicToggle", &SettingPage::musicToggle);
     type.Field("soundEffectToggle", &SettingPage::soundEffectToggle);
+    type.Field("textSizeToggle", &SettingPage::textSizeToggle);
+    type.Field("highContrastToggle", &SettingPage::highContrastToggle);
+    type.Field("reducedMotionToggle", &SettingPage::reducedMotionToggle);
     type.Method("OnBackToMainPage", &SettingPage::OnBackToMainPage);
     type.Method("ChangeLanguage", &SettingPage::ChangeLanguage);
     type.Method("MusicActive", &SettingPage::MusicActive);
     type.Method("SoundEffectActive", &SettingPage::SoundEffectActive);
+    type.Method("ChangeTextSize", &SettingPage::ChangeTextSize);
+    type.Method("HighContrastActive", &SettingPage::HighContrastActive);
+    type.Method("ReducedMotionActive", &SettingPage::ReducedMotionActive);
     type.Method("SaveGameData", &SettingPage::SaveGameData);
 }
 
@@ -44,6 +51,9 @@ void SettingPage::SetSwitchesFromRecord() {
     MusicActive(playerData->music);
     ChooseSwitch(soundEffectToggle, OnOffIndex(playerData->soundEffect));
     SoundEffectActive(playerData->soundEffect);
+    ChooseSwitch(textSizeToggle, static_cast<size_t>(playerData->textSize));
+    ChooseSwitch(highContrastToggle, OnOffIndex(playerData->highContrast));
+    ChooseSwitch(reducedMotionToggle, OnOffIndex(playerData->reducedMotion));
 }
 
 void SettingPage::OnBackToMainPage() {
@@ -64,6 +74,29 @@ void SettingPage::MusicActive(bool p_active) {
 void SettingPage::SoundEffectActive(bool p_active) {
     if (playerData) playerData->soundEffect = p_active;
     Audio::SetSoundEffectActive(p_active);
+}
+
+void SettingPage::ChangeTextSize(int p_size) {
+    if (!playerData) return;
+    if (p_size < 0 || p_size > static_cast<int>(tw::TextSize::Largest)) {
+        tw::Log::Error("SettingPage.ChangeTextSize(" + std::to_string(p_size) +
+                       "): not 0 (Normal), 1 (Large) or 2 (Largest); the text size stays");
+        return;
+    }
+    playerData->textSize = p_size;
+    playerData->ApplyReaderSettings();
+}
+
+void SettingPage::HighContrastActive(bool p_active) {
+    if (!playerData) return;
+    playerData->highContrast = p_active;
+    playerData->ApplyReaderSettings();
+}
+
+void SettingPage::ReducedMotionActive(bool p_active) {
+    if (!playerData) return;
+    playerData->reducedMotion = p_active;
+    playerData->ApplyReaderSettings();
 }
 
 void SettingPage::SaveGameData() {

@@ -1,10 +1,13 @@
-// SettingPage: the language, music and sound-effect switches. They start
-// from the player record when the page is created; a language chosen here
-// shows at once, and the record is written when the page closes.
+// SettingPage: the language, music and sound-effect switches, and the
+// reader's: text size, high contrast and reduced motion. They start from
+// the player record when the page is created; a language or a reader
+// setting chosen here shows at once, and the record is written when the
+// page closes.
 //
-// languageToggle[i] stands for the Language of value i; musicToggle and
-// soundEffectToggle are [on, off]. The scene binds each switch's
-// onValueChanged to ChangeLanguage / MusicActive / SoundEffectActive with
+// languageToggle[i] stands for the Language of value i, textSizeToggle[i]
+// for the tw::TextSize of value i; musicToggle, soundEffectToggle,
+// highContrastToggle and reducedMotionToggle are [on, off]. The page binds
+// each switch's onValueChanged to ChangeLanguage / MusicActive / ... with
 // the value it stands for; in a toggle group the switch turned off calls
 // first and the one turned on last, so the last call holds.
 #pragma once
@@ -23,6 +26,9 @@ public:
     std::vector<tw::Ref<tw::Toggle>> languageToggle;     // by Language value
     std::vector<tw::Ref<tw::Toggle>> musicToggle;        // [on, off]
     std::vector<tw::Ref<tw::Toggle>> soundEffectToggle;  // [on, off]
+    std::vector<tw::Ref<tw::Toggle>> textSizeToggle;     // by TextSize value
+    std::vector<tw::Ref<tw::Toggle>> highContrastToggle;   // [on, off]
+    std::vector<tw::Ref<tw::Toggle>> reducedMotionToggle;  // [on, off]
     PlayerData* playerData = nullptr;                    // taken when created
 
     void OnBackToMainPage();
@@ -31,6 +37,11 @@ public:
     void ChangeLanguage(const std::string& p_language);
     void MusicActive(bool p_active);
     void SoundEffectActive(bool p_active);
+    // The reader's settings, kept in the record and shown from the next
+    // frame; a text size that is no step (0 to 2) changes nothing.
+    void ChangeTextSize(int p_size);
+    void HighContrastActive(bool p_active);
+    void ReducedMotionActive(bool p_active);
     // Writes the record, if the page has one.
     void SaveGameData();
 

@@ -6,6 +6,8 @@
 #include "frontend/Audio.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "platform/text/reader_settings.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/layout_element.h"
 
 TW_REGISTER(Shake, tw::Component) {}
@@ -30,7 +32,9 @@ void Shake::Start(tw::Node& target) {
         shake->restX_ = target.rect.anchoredPosition.x;
     }
     shake->StopRoutine(shake->shaking_);
-    shake->shaking_ = shake->StartRoutine(shake->IE_Shake());
+    shake->Settle();
+    bool still = tw::ReaderSettings::Current().reducedMotion;
+    shake->shaking_ = shake->StartRoutine(still ? shake->IE_Flash() : shake->IE_Shake());
 }
 
 tw::Routine Shake::IE_Shake() {
@@ -39,6 +43,16 @@ tw::Routine Shake::IE_Shake() {
         MoveBy(kReach * (1 - share) * std::sin(share * kSwings * 2 * std::numbers::pi_v<float>));
         co_await tw::NextFrame{};
     }
+    Settle();
+}
+
+tw::Routine Shake::IE_Flash() {
+    tw::Group* group = GetNode().GetComponent<tw::Group>();
+    if (!group) group = GetNode().AddComponent<tw::Group>();
+    flashed_ = group;
+    restAlpha_ = group->alpha;
+    group->alpha = restAlpha_ * kFlashAlpha;
+    for (float t = 0; t < kFlashSeconds; t += tw::Time::DeltaTime()) co_await tw::NextFrame{};
     Settle();
 }
 
@@ -56,12 +70,15 @@ void Shake::MoveBy(float x) {
 
 void Shake::Settle() {
     if (away_) MoveBy(0);
+    if (flashed_) flashed_->alpha = restAlpha_;
+    flashed_ = nullptr;
 }
 
 void Shake::OnDisable() { Settle(); }
 
 void Shake::OnCloned() {
     shaking_ = {};  // the original's routine
+    if (flashed_) flashed_ = GetNode().GetComponent<tw::Group>();  // the copy's own, dimmed as the original's
     Settle();
 }
 

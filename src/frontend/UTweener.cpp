@@ -1,10 +1,13 @@
 #include "frontend/UTweener.h"
 
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "platform/core/frame.h"
 #include "platform/core/time.h"
+#include "platform/text/reader_settings.h"
 
 TW_REGISTER(UTweener, tw::Component) {
     type.Enum("loopType", &UTweener::loopType, {"Once", "Loop", "PingPong"});
@@ -51,6 +54,10 @@ void UTweener::LateUpdate() {
         return;
     }
     if (!start) return;
+    if (tw::ReaderSettings::Current().reducedMotion) {
+        StandStill();
+        return;
+    }
     tw::Frame::MarkBusy();
     time += ignoreTimeScale ? tw::Time::UnscaledDeltaTime() : tw::Time::DeltaTime();
     switch (loopType) {
@@ -58,6 +65,15 @@ void UTweener::LateUpdate() {
         case LoopType::PingPong: StepPingPong(); break;
         default: StepOnce(); break;
     }
+}
+
+void UTweener::StandStill() {
+    if (loopType != LoopType::Once) {
+        Apply(Curve.Evaluate(0));  // nothing swings or pulses; the rest is the start
+        return;
+    }
+    time = std::nextafter(Duration, std::numeric_limits<float>::infinity());
+    StepOnce();
 }
 
 void UTweener::StepOnce() {

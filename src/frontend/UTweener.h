@@ -5,6 +5,9 @@
 // add the two values and the property they write.
 //
 // To play a tween from its start, call ReSetToStart() and enable it.
+//
+// With the reader's reduced motion a Once tween ends in its first frame
+// (end value, OnFinishedEvent) and a looping one stands at its start.
 #pragma once
 
 #include "platform/core/actions.h"
@@ -53,6 +56,7 @@ protected:
     virtual bool SpendsStartDelay() { return false; }
 
 private:
+    void StandStill();
     void StepOnce();
     void StepLoop();
     void StepPingPong();

@@ -22,6 +22,7 @@
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
 #include "platform/io/save_writer.h"
+#include "platform/text/reader_settings.h"
 #include "support/file_faults.h"
 #include "support/fsync_faults.h"
 
@@ -32,7 +33,8 @@ using tw::LogLevel;
 namespace {
 
 constexpr const char* kFresh =
-    "{\"language\":\"TraditionalChinese\",\"music\":true,\"soundEffect\":true,\"unlockLevel\":1,"
+    "{\"language\":\"TraditionalChinese\",\"music\":true,\"soundEffect\":true,\"textSize\":0,"
+    "\"highContrast\":false,\"reducedMotion\":false,\"unlockLevel\":1,"
     "\"unLockLevel_new\":[1,1],\"tempSeries\":-1,\"tempLevel\":-1,\"tempLevelData\":\"\","
     "\"completeStory\":[0,0],\"isShowAdsTip\":false,\"isSelectLanguage\":false,"
     "\"isShowBeginnerGuide\":false,\"isOldDataToNew\":true,\"mails\":[]}";
@@ -110,6 +112,37 @@ TEST_F(PlayerDataTest, AnOldFormatRecordIsConvertedAndRewritten) {
     EXPECT_FALSE(record->music);
     EXPECT_EQ(ReadFile(RecordFile()), record->ToJson());
 }
+
+struct ReaderCase {
+    const char* name;
+    std::string record;
+    tw::ReaderSettings read;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.name; }
+
+class ReaderRecordTest : public PlayerDataTest, public testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ReaderRecordTest, TheRecordsReaderSettingsAreTheGamesFromItsFirstRead) {
+    tw::ReaderSettings::Set({tw::TextSize::Large, true, true});  // what Create must replace
+    WriteRecord(GetParam().record);
+    const PlayerData& record = *PlayerData::Create();
+    EXPECT_EQ(tw::ReaderSettings::Current(), GetParam().read);
+    EXPECT_EQ(static_cast<tw::TextSize>(record.textSize), GetParam().read.textSize);
+    EXPECT_EQ(record.highContrast, GetParam().read.highContrast);
+    EXPECT_EQ(record.reducedMotion, GetParam().read.reducedMotion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReaderRecordTest,
+    testing::Values(ReaderCase{"FromBeforeTheSettings", R"({"language":"English","music":false})", {}},
+                    ReaderCase{"AllSet", R"({"textSize":2,"highContrast":true,"reducedMotion":true})",
+                               {tw::TextSize::Largest, true, true}},
+                    ReaderCase{"SomeSet", R"({"textSize":1,"reducedMotion":true})",
+                               {tw::TextSize::Large, false, true}},
+                    ReaderCase{"AnOddSizeAmongThem", R"({"textSize":9,"highContrast":true})",
+                               {tw::TextSize::Normal, true, false}}),
+    testsupport::CaseName{});
 
 TEST_F(PlayerDataTest, AMigratedRecordIsOnlyWrittenAgain) {
     WriteRecord(R"({"isOldDataToNew":true,"unlockLevel":4,"unLockLevel_new":[2,1],"fromANewerGame":7})");
@@ -224,6 +257,8 @@ PlayerData RecordThatCameFar() {
     record.language = "English";
     record.music = false;
     record.soundEffect = false;
+    record.textSize = 2;
+    record.highContrast = record.reducedMotion = true;
     record.unlockLevel = 4;
     record.unLockLevel_new = {3, 1};
     record.tempSeries = 1;
@@ -286,6 +321,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"music\" is not true or false"},
         OddMemberCase{"TextForABool", "\"isShowAdsTip\":true", "\"isShowAdsTip\":\"yes\"",
                       [](PlayerData& r) { r.isShowAdsTip = false; }, "\"isShowAdsTip\" is not true or false"},
+        OddMemberCase{"TextSizeBeyondTheSteps", "\"textSize\":2", "\"textSize\":3",
+                      [](PlayerData& r) { r.textSize = 0; },
+                      "\"textSize\" is not 0 (Normal), 1 (Large) or 2 (Largest)"},
+        OddMemberCase{"NegativeTextSize", "\"textSize\":2", "\"textSize\":-1", [](PlayerData& r) { r.textSize = 0; },
+                      "\"textSize\" is not 0 (Normal)"},
+        OddMemberCase{"TextForATextSize", "\"textSize\":2", "\"textSize\":\"Largest\"",
+                      [](PlayerData& r) { r.textSize = 0; }, "\"textSize\" is not a whole number"},
+        OddMemberCase{"NumberForHighContrast", "\"highContrast\":true", "\"highContrast\":1",
+                      [](PlayerData& r) { r.highContrast = false; }, "\"highContrast\" is not true or false"},
+        OddMemberCase{"NullForReducedMotion", "\"reducedMotion\":true", "\"reducedMotion\":null",
+                      [](PlayerData& r) { r.reducedMotion = false; }, "\"reducedMotion\" is not true or false"},
         OddMemberCase{"NumberForAText", "\"language\":\"English\"", "\"language\":1",
                       [](PlayerData& r) { r.language = "TraditionalChinese"; }, "\"language\" is not a text"},
         OddMemberCase{"WholeNumberWithAPoint", "\"unlockLevel\":4", "\"unlockLevel\":4.0", [](PlayerData&) {}, ""},

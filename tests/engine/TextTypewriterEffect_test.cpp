@@ -139,6 +139,25 @@ TEST_F(TypewriterTest, SkippingShowsEverythingOnTheNextFrameAndTheNextTextTypesA
     EXPECT_NEAR(FramesUntilTyped() / 60.f, 1.0f, 4 / 60.f);
 }
 
+TEST_F(TypewriterTest, WithReducedMotionWholeLinesShowTheFirstAtOnce) {
+    MakePanel("English");
+    PlayerData::Create()->reducedMotion = true;
+    PlayerData::Create()->ApplyReaderSettings();
+    label->text = "First line\nSecond line\nEnd";  // 10, 11 and 3 characters
+    Frames(1);
+    EXPECT_EQ(shown->visibleCharacters, 10);
+    EXPECT_TRUE(typer->IsChanging());
+    EXPECT_TRUE(skip->ActiveSelf());
+    EXPECT_EQ(Effect().History().back(), "play Audio/Key loop");
+    Frames(static_cast<int>(TextTypewriterEffect::kLineSeconds * 60) - 2);
+    EXPECT_EQ(shown->visibleCharacters, 10);
+    Frames(3);
+    EXPECT_EQ(shown->visibleCharacters, 21);
+    EXPECT_LE(FramesUntilTyped(), TextTypewriterEffect::kLineSeconds * 60 + 2);
+    EXPECT_EQ(shown->visibleCharacters, 24);
+    EXPECT_FALSE(skip->ActiveSelf());
+}
+
 TEST_F(TypewriterTest, TheSameTextTwiceIsTypedTwice) {
     MakePanel();
     label->text = "Again";

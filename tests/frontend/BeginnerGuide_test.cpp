@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/io/files.h"
 #include "platform/io/scene_loader.h"
+#include "platform/text/reader_settings.h"
 #include "platform/text/terms.h"
 #include "platform/ui/button.h"
 #include "platform/ui/cutout_cover.h"
@@ -242,6 +243,22 @@ TEST_F(BeginnerGuideTest, TheStandaloneTyperTypesItsTermEachTimeItIsShown) {
         EXPECT_EQ(label.visibleCharacters, -1);
         typer.SetActive(false);
     }
+}
+
+TEST_F(BeginnerGuideTest, WithReducedMotionTheTextShowsALineAtATimeAfterItsDelay) {
+    ReaderSettings::Set({TextSize::Normal, false, true});
+    Guide().AddItem(&Find("Canvas/A"), 0, "First\nSecond");
+    Guide().StartBeginnerGuide();
+    Seconds(0.75f);
+    EXPECT_EQ(Text().visibleCharacters, 0) << "the 0.8 s delay";
+    Seconds(0.1f);
+    EXPECT_EQ(Text().visibleCharacters, 5) << "the first line at once";
+    Seconds(kReducedMotionLineSeconds - 0.1f);
+    EXPECT_EQ(Text().visibleCharacters, 5);
+    Seconds(0.15f);
+    EXPECT_FALSE(Guide().typing.changeText);
+    EXPECT_EQ(Text().visibleCharacters, -1);
+    ReaderSettings::Set({});
 }
 
 }  // namespace

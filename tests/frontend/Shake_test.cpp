@@ -11,6 +11,8 @@
 #include "frontend/Shake.h"
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
+#include "platform/text/reader_settings.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 
 using namespace tw;
@@ -83,6 +85,25 @@ TEST_F(ShakeTest, ACopyMadeMidShakeStandsStill) {
     EXPECT_FALSE(copy->GetComponent<Shake>()->IsShaking());
     Frames(1);
     EXPECT_EQ(X(*copy), 200) << "the copy is laid out in the next cell, not off it";
+}
+
+TEST_F(ShakeTest, WithReducedMotionTheObjectStaysAndItsSubtreeDimsForAMoment) {
+    ReaderSettings::Set({TextSize::Normal, false, true});
+    Node* device = Node::Create("Device", root);
+    device->rect.anchoredPosition = {30, 0};
+    Frames(1);
+    const float place = X(*device);
+    Shake::Start(*device);
+    Frames(2);
+    EXPECT_EQ(X(*device), place);
+    ASSERT_NE(device->GetComponent<Group>(), nullptr);
+    EXPECT_FLOAT_EQ(device->GetComponent<Group>()->alpha, Shake::kFlashAlpha);
+    Shake::Start(*device);  // again mid-flash: it dims from its own opacity, not the dimmed one
+    Frames(static_cast<int>(Shake::kFlashSeconds * 60) + 2);
+    EXPECT_EQ(X(*device), place);
+    EXPECT_FLOAT_EQ(device->GetComponent<Group>()->alpha, 1);
+    EXPECT_FALSE(device->GetComponent<Shake>()->IsShaking());
+    ReaderSettings::Set({});
 }
 
 }  // namespace

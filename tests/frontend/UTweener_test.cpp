@@ -14,6 +14,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/text/reader_settings.h"
 #include "platform/ui/graphic.h"
 #include "support/case_names.h"
 
@@ -118,9 +119,8 @@ TEST_P(TweenEndTest, OnceEndsOnItsKindsEndValue) {
     EXPECT_FLOAT_EQ(c.read(tween), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TweenEndTest,
-    ::testing::Values(
+std::vector<EndCase> EndCases() {
+    return {
         EndCase{"Alpha",
                 []() -> Component* {
                     return Spawn<UTweenAlpha>([](UTweenAlpha& t) {
@@ -143,8 +143,56 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Rotation", VectorTween<UTweenRotation>(),
                 [](const Component* c) { return c->GetNode().rect.localEulerAngles.x; }, 2.6f},
         EndCase{"Scale", VectorTween<UTweenScale>(),
-                [](const Component* c) { return c->GetNode().rect.localScale.y; }, 2.6f}),
-    testsupport::CaseNamedBy<&EndCase::kind>{});
+                [](const Component* c) { return c->GetNode().rect.localScale.y; }, 2.6f}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenEndTest, ::testing::ValuesIn(EndCases()),
+                         testsupport::CaseNamedBy<&EndCase::kind>{});
+
+// The reader's reduced motion: the same ends, reached in the first frame.
+class ReducedMotionTweenTest : public TweenEndTest {
+protected:
+    void SetUp() override {
+        TweenEndTest::SetUp();
+        ReaderSettings::Set({TextSize::Normal, false, true});
+    }
+    void TearDown() override {
+        ReaderSettings::Set({});
+        TweenEndTest::TearDown();
+    }
+};
+
+TEST_P(ReducedMotionTweenTest, OnceEndsInItsFirstFrameOnItsKindsEndValue) {
+    const EndCase& c = GetParam();
+    Component* tween = c.spawn();
+    int finished = 0;
+    static_cast<UTweener*>(tween)->OnFinishedEvent.AddListener([&] { ++finished; });
+    RunFrames(1, 1 / 60.f);
+    EXPECT_FALSE(tween->Enabled());
+    EXPECT_FLOAT_EQ(c.read(tween), c.expected);
+    EXPECT_EQ(finished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReducedMotionTweenTest, ::testing::ValuesIn(EndCases()),
+                         testsupport::CaseNamedBy<&EndCase::kind>{});
+
+TEST_F(TweenTest, WithReducedMotionALoopingTweenStandsAtItsStartAndWakesNoFrame) {
+    ReaderSettings::Set({TextSize::Normal, false, true});
+    for (UTweener::LoopType loop : {UTweener::LoopType::Loop, UTweener::LoopType::PingPong}) {
+        auto* tween = Spawn<UTweenScale>([loop](UTweenScale& t) {
+            t.loopType = loop;
+            t.Form = {1, 1, 1};
+            t.To = {1.2f, 1.2f, 1};
+        });
+        RunFrames(7, 1 / 60.f);
+        EXPECT_FLOAT_EQ(tween->GetNode().rect.localScale.x, 1) << static_cast<int>(loop);
+        EXPECT_TRUE(tween->Enabled());
+        EXPECT_EQ(Frame::NextWakeIn(), Frame::kNever) << static_cast<int>(loop);
+        tween->GetNode().Remove();
+        RunFrames(1, 1 / 60.f);
+    }
+    ReaderSettings::Set({});
+}
 
 TEST_F(TweenTest, LoopDropsTheOvershootAndEvaluatesPastOneOnTheWrap) {
     auto* tween = Spawn<UTweenAlpha>([](UTweenAlpha& t) {

@@ -346,9 +346,9 @@ TEST_F(MenuPagesTest, ALevelButtonStartsTheLevelOrSaysWhyNot) {
     };
     const Case cases[] = {
         {"English", 1, 4, 6, Starts},
-        {"English", 1, 5, 6, InTranslation},
-        {"English", 1, 5, 1, InTranslation},  // locked, still the translation note
-        {"English", 2, 1, 1, InTranslation},
+        {"English", 1, 5, 6, Making},  // written in English, but not in this content
+        {"English", 1, 5, 1, Nothing},  // locked
+        {"English", 2, 1, 1, InTranslation},  // no level of series 2 is written in English yet
         {"TraditionalChinese", 1, 5, 6, Making},  // unlocked, but not in the game yet
         {"TraditionalChinese", 1, 6, 4, Nothing},  // locked
         {"SimplifiedChinese", 1, 2, 2, Starts},

@@ -12,6 +12,8 @@
 #include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/high_contrast.h"
+#include "platform/text/reader_settings.h"
 #include "platform/ui/layout.h"
 
 namespace tw {
@@ -62,6 +64,7 @@ void Frame::Run(float realDelta) {
 
     RunLayout();
     BuildDrawList(drawList);
+    if (ReaderSettings::Current().highContrast) ApplyHighContrast(drawList);
     if (display) display->Present(drawList);
     Scene::EndOfFrame();
 }

@@ -221,6 +221,18 @@ void LayOutText(std::string_view text, const TextSettings& settings, Rect rect,
     Place(shape, settings, rect, out);
 }
 
+uint32_t CharactersThroughLineOf(const TextLayout& layout, uint32_t character) {
+    // A line ends where the next one's first run begins; lines without runs
+    // (empty ones) hold no character.
+    for (size_t k = 0; k + 1 < layout.lines.size(); ++k) {
+        const TextLine& next = layout.lines[k + 1];
+        if (next.runCount == 0) continue;
+        uint32_t nextStart = layout.runs[next.firstRun].firstCharacter;
+        if (character < nextStart) return nextStart;
+    }
+    return layout.CharacterCount();
+}
+
 void VisibleRuns(const TextLayout& layout, int count, std::vector<TextRun>& out) {
     out.clear();
     for (const TextRun& run : layout.runs) {

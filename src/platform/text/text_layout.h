@@ -94,6 +94,12 @@ void LayOutText(std::string_view text, const TextSettings& settings, Rect rect,
 // layout, so revealing text never moves it between lines.
 void VisibleRuns(const TextLayout& layout, int count, std::vector<TextRun>& out);
 
+// How many characters show when the line that holds character `character`
+// (counted as visibleCharacters counts) shows whole, with the lines above
+// it: a typewriter that reveals whole lines. All of them from the last
+// line on.
+uint32_t CharactersThroughLineOf(const TextLayout& layout, uint32_t character);
+
 // The number of characters of `text` that a typewriter reveals (see
 // TextLayout::CharacterCount), tags left out when richText.
 uint32_t CountVisibleCharacters(std::string_view text, bool richText);

@@ -3,6 +3,7 @@
 #include "platform/core/node.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/draw_order.h"
+#include "platform/text/text_scale.h"
 #include "platform/ui/outline.h"
 
 namespace tw {
@@ -29,15 +30,17 @@ int Label::CharacterCount() const { return static_cast<int>(Layout().CharacterCo
 
 const TextLayout& Label::LayoutIn(Rect rect) const {
     unsigned measurer = TextMeasurer::Generation();
+    float scale = TextScaleOf(ReaderSettings::Current().textSize);
     if (made_.valid && made_.text == text && made_.settings == settings && made_.rect == rect &&
-        made_.measurer == measurer)
+        made_.measurer == measurer && made_.scale == scale)
         return layout_;
-    LayOutText(text, settings, rect, TextMeasurer::Current(), layout_);
+    LayOutText(text, ScaledTextSettings(settings, scale), rect, TextMeasurer::Current(), layout_);
     made_.valid = true;
     made_.text = text;  // keeps its buffer: no allocation once it is big enough
     made_.settings = settings;
     made_.rect = rect;
     made_.measurer = measurer;
+    made_.scale = scale;
     shownValid_ = false;
     return layout_;
 }

@@ -1,9 +1,13 @@
 // Label: a graphic that shows text in its object's rectangle.
 //
+// Its font sizes follow the reader's text size (text_scale.h): larger
+// steps grow the text as far as the rectangle lets it.
+//
 // The text is laid out (see text_layout.h) with the label's settings and
 // the installed TextMeasurer, and the layout is kept: it is redone only
-// when the text, a setting, the rectangle or the measurer changed, so a
-// still label costs a few comparisons per frame and allocates nothing.
+// when the text, a setting, the rectangle, the measurer or the reader's
+// text size changed, so a still label costs a few comparisons per frame and
+// allocates nothing.
 #pragma once
 
 #include <span>
@@ -50,6 +54,7 @@ private:
         TextSettings settings;
         Rect rect;
         unsigned measurer = 0;
+        float scale = 1;  // the reader's text size factor
     };
     mutable Made made_;
     mutable TextLayout layout_;

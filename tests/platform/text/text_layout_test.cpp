@@ -295,4 +295,33 @@ TEST(VisibleCharactersTest, RevealingDoesNotMoveText) {
     EXPECT_EQ(shown.size(), full.runs.size());
 }
 
+struct LineEndCase {
+    const char* name;
+    std::string text;
+    float width;
+    std::vector<uint32_t> through;  // for characters 0, 1, 2, ...
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+
+class LineEndTest : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEndTest, EachCharacterShowsWithTheRestOfItsLine) {
+    const LineEndCase& c = GetParam();
+    TextLayout layout = LayOut(c.text, c.width);
+    for (uint32_t k = 0; k < c.through.size(); ++k)
+        EXPECT_EQ(CharactersThroughLineOf(layout, k), c.through[k]) << "character " << k;
+}
+
+// At size 10 a narrow character is 5.5 wide: "ab cd" is 27.5.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineEndTest,
+    ::testing::Values(LineEndCase{"OneLine", "abc", 100, {3, 3, 3, 3}},
+                      LineEndCase{"LineBreaks", "ab\ncd\ne", 100, {2, 2, 4, 4, 5, 5}},
+                      // The space that vanishes at the wrap still counts, on the first line.
+                      LineEndCase{"Wrapped", "ab cd", 20, {3, 3, 3, 5, 5}},
+                      LineEndCase{"AnEmptyLineBetween", "ab\n\ncd", 100, {2, 2, 4, 4}},
+                      LineEndCase{"NoText", "", 100, {0}}),
+    testsupport::CaseName{});
+
 }  // namespace

@@ -8,7 +8,8 @@ triword=$1 data=$2 here=$(dirname "$0")
 fail() { echo "$1"; printf '%s\n' "$2"; exit 1; }
 
 mail='{"m_key":"Level1TrueEndingTip","m_isOpen":true,"m_receivedTime":"2024/5/1 12:30:05","m_isWatchAds":true,"m_type":1}'
-came_far='{"language":"English","music":false,"soundEffect":false,"unlockLevel":1,"unLockLevel_new":[3,1],'
+came_far='{"language":"English","music":false,"soundEffect":false,"textSize":2,"highContrast":true,'
+came_far+='"reducedMotion":true,"unlockLevel":1,"unLockLevel_new":[3,1],'
 came_far+='"tempSeries":1,"tempLevel":1,"tempLevelData":",I_Look_Bed","completeStory":[5,0],"isShowAdsTip":true,'
 came_far+='"isSelectLanguage":true,"isShowBeginnerGuide":true,"isOldDataToNew":true,"mails":['"$mail"']}'
 
@@ -16,6 +17,7 @@ came_far+='"isSelectLanguage":true,"isShowBeginnerGuide":true,"isOldDataToNew":t
 cases=(
     'null for a flag|"music":false|"music":null|"music":false|"music":true|"music" is not true or false'
     'a number beyond the int range|"unLockLevel_new":[3,1]|"unLockLevel_new":[3,2147483648]|"unLockLevel_new":[3,1]|"unLockLevel_new":[3,1]|"unLockLevel_new[1]" is not a whole number'
+    'a text size beyond the steps|"textSize":2|"textSize":7|"textSize":2|"textSize":0|"textSize" is not 0 (Normal), 1 (Large) or 2 (Largest)'
     'a mail of no type|"m_type":1|"m_type":7|'"$mail"'||"mails[0].m_type" is neither 0 (Normal) nor 1 (Ads)'
     $'a text that is not UTF-8|12:30:05|12\xff30:05|"2024/5/1 12:30:05"|""|"mails[0].m_receivedTime" holds bytes that are not UTF-8'
 )

@@ -1,0 +1,98 @@
+// Every panel on the lock frame, opened over a level of the shipped game as
+// a level designer's trial opens it: at the largest text size none of its
+// labels is cut or spills where it did not at the normal size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+#include "engine/EventTrial.h"
+#include "platform/core/frame.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/text/reader_settings.h"
+#include "platform/ui/label.h"
+#include "support/game_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The templates that stand on the lock frame, by resource path.
+std::vector<std::string> PanelTemplates() {
+    std::vector<std::string> paths;
+    const fs::path root = fs::path(TRIWORD_CONTENT_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "Templates/Game/Event")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("\"LockPanel\"") == std::string::npos || entry.path().stem() == "LockPanel") continue;
+        paths.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+struct PanelLabel {
+    std::string path;
+    bool truncated, spills;
+};
+
+std::vector<PanelLabel> LabelsOfTheScene() {
+    std::vector<PanelLabel> labels;
+    for (const auto& root : tw::Scene::Roots())
+        for (tw::Label* label : root->GetComponentsInChildren<tw::Label>()) {
+            const tw::TextLayout& layout = label->Layout();
+            bool spills = false;
+            for (const tw::TextLine& line : layout.lines)
+                spills = spills || line.width > label->GetNode().LocalRect().width + 0.01f;
+            labels.push_back({label->GetNode().Path() + " \"" + label->text + "\"", layout.truncated, spills});
+        }
+    return labels;
+}
+
+class PanelTextSizeTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { world_.emplace(TRIWORD_CONTENT_DIR, "triword-panel-text-data"); }
+    void TearDown() override { world_.reset(); }
+
+private:
+    std::optional<testsupport::GameWorld> world_;
+};
+
+TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormalSize) {
+    const std::string& path = GetParam();
+    // A panel of a level of the series opens over that level, a shared one
+    // over level 1 (whose cards solve none of them, so none closes at once).
+    const size_t series = path.find("Series_1/");
+    GameData::nowLevel = series == std::string::npos ? 1 : path[series + 9] - '0';
+    SetEventTrial({path, {}, {}});
+    ASSERT_TRUE(tw::Scene::LoadNow("GameScene"));
+    for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);  // open, its tweens over
+    const tw::Node* panel = tw::Node::FindInScene("Canvas/" + fs::path(path).filename().string());
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << path << " did not open";
+    std::vector<PanelLabel> normal = LabelsOfTheScene();
+    tw::ReaderSettings::Set({tw::TextSize::Largest, false, false});
+    std::vector<PanelLabel> largest = LabelsOfTheScene();
+    tw::ReaderSettings::Set({});
+    ASSERT_EQ(largest.size(), normal.size());
+    for (size_t i = 0; i < normal.size(); ++i) {
+        EXPECT_FALSE(largest[i].truncated && !normal[i].truncated) << normal[i].path << ": cut at the largest size";
+        EXPECT_FALSE(largest[i].spills && !normal[i].spills) << normal[i].path << ": wider than its box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelTextSizeTest, ::testing::ValuesIn(PanelTemplates()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = fs::path(info.param).filename().string();
+                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                             return name;
+                         });
+
+}  // namespace
