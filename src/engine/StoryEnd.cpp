@@ -59,7 +59,7 @@ void StoryEnd::M_Init(bool) {
     const bool isNewEnding = RecordEnding(record);
     record.Save();
     StartRoutine(IE_Start());
-    if (isNewEnding) ReportLevelComplete();
+    if (isNewEnding && !completionReported) ReportLevelComplete();
 }
 
 bool StoryEnd::RecordEnding(PlayerData& record) const {

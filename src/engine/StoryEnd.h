@@ -40,6 +40,10 @@ public:
     tw::Ref<tw::Node> gameUIMask;  // covers, each fading in by its UTweenAlpha
     tw::Ref<tw::Node> endingMask;
     tw::Ref<tw::Node> nextBtn;     // from the ending text to the end type
+    // Set by an event that hands over to the ending (the rating prompt)
+    // after it reported this completion itself: the ending then records
+    // what it must but reports nothing more.
+    bool completionReported = false;
 
     // The next button: begins IE_Next.
     void Next();

@@ -3,6 +3,7 @@
 #include "engine/GameSystem.h"
 #include "events/LockSteps.h"
 #include "events/LockTweens.h"
+#include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
@@ -52,7 +53,17 @@ void DisplacementDigitalLock::M_Init(bool) {
 }
 
 void DisplacementDigitalLock::Update() {
-    if (ballRectTransform) MoveBall(tw::Time::DeltaTime());
+    if (!ballRectTransform) return;
+    MoveBall(tw::Time::DeltaTime());
+    // The ball rolls for as long as the panel is open, so the window must
+    // keep drawing it (a window that slept while nothing moved would freeze
+    // it until the next touch); rolling across waits for the player, so it
+    // is decoration that a wait for the game to come to rest does not wait
+    // for, while a drop is a move that ends.
+    if (ballMoveStatue == BallMoveStatue::Left || ballMoveStatue == BallMoveStatue::Right)
+        tw::Frame::MarkDecorated();
+    else
+        tw::Frame::MarkBusy();
 }
 
 void DisplacementDigitalLock::MoveBall(float dt) {

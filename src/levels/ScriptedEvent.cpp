@@ -14,6 +14,16 @@ void MoveCardsOfKeys(GameSystem& hub, const std::vector<std::string>& keys, tw::
         if (card && std::ranges::find(keys, card->GetKey()) != keys.end()) card->GetNode().SetParent(area, false);
 }
 
+bool MoveFirstCardOfKey(GameSystem& hub, const std::string& key, tw::Node* area) {
+    if (!area) return false;
+    for (const tw::Ref<Answer>& card : hub.GetAnswerList()) {
+        if (!card || card->GetKey() != key || card->GetNode().IsDescendantOf(area)) continue;
+        card->GetNode().SetParent(area, false);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace Scripted {
@@ -43,6 +53,14 @@ void HideCards(GameSystem& hub, const std::vector<std::string>& keys) {
 
 void ShowCards(GameSystem& hub, const std::vector<std::string>& keys) {
     MoveCardsOfKeys(hub, keys, hub.GetAnswerGroupTransform());
+}
+
+bool HideFirstCard(GameSystem& hub, const std::string& key) {
+    return MoveFirstCardOfKey(hub, key, hub.GetHideAreaTransform());
+}
+
+bool ShowFirstCard(GameSystem& hub, const std::string& key) {
+    return MoveFirstCardOfKey(hub, key, hub.GetAnswerGroupTransform());
 }
 
 }  // namespace Scripted

@@ -59,4 +59,11 @@ void SendComplete(GameSystem& hub, std::string_view thing, bool isLoadGame);
 void HideCards(GameSystem& hub, const std::vector<std::string>& keys);
 void ShowCards(GameSystem& hub, const std::vector<std::string>& keys);
 
+// Moves one card: the first of the key, in the hub's card order, that is
+// not in the destination yet, into the hide area (HideFirstCard) or into
+// the card group (ShowFirstCard). False when no card of the key is left
+// to move.
+bool HideFirstCard(GameSystem& hub, const std::string& key);
+bool ShowFirstCard(GameSystem& hub, const std::string& key);
+
 }  // namespace Scripted

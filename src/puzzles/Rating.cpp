@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "engine/GameEnd.h"
 #include "engine/GameSystem.h"
+#include "engine/StoryEnd.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/io/templates.h"
@@ -23,7 +24,8 @@ void Rating::M_Init(bool isLoadGame) {
     PlayerData& record = *PlayerData::Create();
     // Counted here, the level is no longer the newest when the end screen
     // opens, so this is the one place that can report its first completion.
-    if (record.FinishLevel(GameData::nowSeries, GameData::nowLevel)) ReportLevelComplete();
+    reportedHere_ = record.FinishLevel(GameData::nowSeries, GameData::nowLevel);
+    if (reportedHere_) ReportLevelComplete();
     record.Save();
 }
 
@@ -42,6 +44,9 @@ void Rating::ChagneToGameEnd() {
     leaving_ = true;
     EventBase* end = tw::Templates::InstantiateWith<EventBase>(gameEndTemplate, GetNode().Parent(),
                                                                  "the level ends without its end screen");
+    // The ending that follows would report a first ending as a first
+    // completion again.
+    if (auto* ending = dynamic_cast<StoryEnd*>(end)) ending->completionReported = reportedHere_;
     if (end) end->Init(gameSystem.Get(), m_isloadGame);
     GetNode().Remove();
 }

@@ -3,7 +3,8 @@
 // (the level save cleared, the next level unlocked when this one was the
 // newest, the record saved); the first completion it counts is reported
 // ("LevelComplete"), once, since the end screen that follows finds the
-// level counted already. Rating opens the store page (the setting
+// level counted already, and a story ending (StoryEnd) is told not to
+// report it again. Rating opens the store page (the setting
 // "RatingStore") and then hands over to the end screen; skipping (or the
 // frame's close button) hands over at once. The end screen is made from
 // gameEndTemplate under the same parent and started with the hub and the
@@ -32,5 +33,6 @@ protected:
     void M_Init(bool isLoadGame) override;
 
 private:
-    bool leaving_ = false;  // a button led on; a second press does nothing
+    bool leaving_ = false;       // a button led on; a second press does nothing
+    bool reportedHere_ = false;  // the prompt reported the level's first completion
 };

@@ -5,6 +5,7 @@
 
 #include "events/DisplacementDigitalLock.h"
 #include "events/LockPanel.h"
+#include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "support/case_names.h"
 #include "support/lock_fixture.h"
@@ -70,6 +71,20 @@ TEST_F(BallLockTest, BallTravelsAcrossAndTurnsAtBothEnds) {
     lock.ballRectTransform->rect.anchoredPosition.x = 335;
     Frames(2);
     EXPECT_EQ(lock.ballMoveStatue, Way::Left);
+}
+
+// A window sleeps while nothing moves; the rolling ball must keep it
+// drawing, yet a wait for the game to rest (the solver's, a headless
+// player's) must not wait for a ball that rolls for ever, only for a drop.
+TEST_F(BallLockTest, TheRollingBallKeepsTheWindowDrawingButADropIsWaitedFor) {
+    DisplacementDigitalLock& lock = Lock();
+    Seconds(1);
+    ASSERT_TRUE(lock.ballMoveStatue == Way::Left || lock.ballMoveStatue == Way::Right);
+    EXPECT_EQ(Frame::NextWakeIn(), 0);
+    EXPECT_EQ(Frame::NextChangeIn(), Frame::kNever);
+    lock.OnBallDown();
+    Frames(1);
+    EXPECT_EQ(Frame::NextChangeIn(), 0);
 }
 
 TEST_F(BallLockTest, DropPressesTheKeyBelowAndShowsItsMarkInTheFirstSlot) {

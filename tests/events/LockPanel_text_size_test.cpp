@@ -16,6 +16,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
+#include "platform/io/templates.h"
 #include "platform/text/reader_settings.h"
 #include "platform/ui/label.h"
 #include "support/game_world.h"
@@ -78,11 +79,18 @@ TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormal
     // A panel of a level of the series opens over that level, a shared one
     // over level 1 (whose cards solve none of them, so none closes at once).
     const size_t series = path.find("Series_1/");
-    GameData::nowLevel = series == std::string::npos ? 1 : path[series + 9] - '0';
+    GameData::nowLevel = series == std::string::npos ? 1 : std::stoi(path.substr(series + 9));
     SetEventTrial({path, VariablesToOpen(path), {}});
     ASSERT_TRUE(tw::Scene::LoadNow("GameScene"));
+    const std::string panelPath = "Canvas/" + fs::path(path).filename().string();
     for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);  // open, its tweens over
-    const tw::Node* panel = tw::Node::FindInScene("Canvas/" + fs::path(path).filename().string());
+    // A screen panel that is no event (the hall's choice) is put on the
+    // canvas as its opener puts it there.
+    if (!tw::Node::FindInScene(panelPath)) {
+        tw::Templates::Instantiate(path, tw::Node::FindInScene("Canvas"));
+        for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);
+    }
+    const tw::Node* panel = tw::Node::FindInScene(panelPath);
     ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << path << " did not open";
     std::vector<PanelLabel> normal = LabelsOfTheScene();
     tw::ReaderSettings::Set({tw::TextSize::Largest, false, false});

@@ -109,7 +109,7 @@ protected:
     }
 };
 
-struct ChoiceCase {
+struct HallChoiceCase {
     const char* name;
     int pictures;  // the pictures touched in one gesture
     std::array<bool, 3> frames;
@@ -117,7 +117,7 @@ struct ChoiceCase {
     const char* log;
 };
 
-const ChoiceCase kChoiceCases[] = {
+const HallChoiceCase kChoiceCases[] = {
     {"Leo", kHyde, {true, false, false}, 7, "選擇人物 : Hyde"},
     {"AuntWen", kKnight, {false, true, false}, 8, "選擇人物 : Nate"},
     {"Mira", kGrant, {false, false, true}, 9, "選擇人物 : Grant"},
@@ -138,7 +138,7 @@ struct GestureCase {
 const GestureCase kGestures[] = {{"Fingers", Gesture::Fingers}, {"Mouse", Gesture::Mouse}};
 
 class HallChoiceCaseTest : public HallChoiceTest,
-                           public ::testing::WithParamInterface<std::tuple<ChoiceCase, GestureCase>> {};
+                           public ::testing::WithParamInterface<std::tuple<HallChoiceCase, GestureCase>> {};
 
 TEST_P(HallChoiceCaseTest, TheGestureSelectsFramesAndTheConfirmFollowsOrRefuses) {
     const auto& [row, gesture] = GetParam();

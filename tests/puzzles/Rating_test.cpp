@@ -2,9 +2,12 @@
 // cleared, the newest level counted and reported once, an older one
 // neither), the hand-over to the end screen with the load flag it was
 // opened with from each of its buttons, the store page, one hand-over for
-// two presses, and the real end screen after it reporting nothing more.
+// two presses, the real end screen after it reporting nothing more, and a
+// story ending after it reporting a first ending only when the prompt did
+// not.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "data/PlayerData.h"
@@ -136,5 +139,40 @@ TEST_F(RatingTest, TheEndScreenThatFollowsFindsTheLevelCountedAndReportsNothingM
     EXPECT_EQ(PlayerData::Create()->unLockLevel_new[0], 2);
     EXPECT_EQ(LevelCompleteEventsSent(), 1);
 }
+
+// A level that ends in a story ending through the prompt (the gallery's
+// true ending): the completion is reported once, by whichever of the two
+// counts it first; the ending is recorded either way.
+struct EndingCase {
+    const char* name;
+    int unlocked;  // series 1's newest level before; the level ended is 1
+};
+
+class RatingToStoryEndTest : public RatingTest, public ::testing::WithParamInterface<EndingCase> {
+protected:
+    static constexpr const char* kEnding = "Templates/Game/Event/Public/RatingEndingProbe";
+    void SetUp() override {
+        RatingTest::SetUp();
+        std::ofstream(ContentDir() / (std::string(kEnding) + ".json"))
+            << R"({"template": "Templates/Game/Event/Public/StoryEnd", "name": "RatingEndingProbe",
+                  "components": [{"type": "StoryEnd", "storyNumber": 0, "endNumber": 8, "endType": "TrueEnd"}]})";
+    }
+};
+
+TEST_P(RatingToStoryEndTest, AFirstEndingThroughThePromptIsReportedOnce) {
+    PlayerData& record = *PlayerData::Create();
+    record.unLockLevel_new[0] = GetParam().unlocked;
+    record.completeStory[0] = 7;
+    Rating& prompt = OpenPrompt(false, kEnding);
+    Node* canvas = prompt.GetNode().Parent();
+    Tap(Part(prompt, "Content/SkipButton"));
+    ASSERT_NE(canvas->FindChild("RatingEndingProbe"), nullptr);
+    EXPECT_EQ(testsupport::RecordOnDisk().completeStory[0], 15);
+    EXPECT_EQ(LevelCompleteEventsSent(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingToStoryEndTest,
+                         ::testing::Values(EndingCase{"TheNewestLevel", 1}, EndingCase{"ALevelFinishedBefore", 4}),
+                         testsupport::CaseName{});
 
 }  // namespace

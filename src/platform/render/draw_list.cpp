@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/node.h"
+#include "platform/core/scene.h"
 #include "platform/render/culling.h"
 #include "platform/render/draw_order.h"
 #include "platform/ui/graphic.h"
@@ -54,6 +55,13 @@ void BuildDrawList(DrawList& out) {
         // Shrunk to nothing (a panel hidden by a scale of 0): neither it nor
         // anything under it has an area to draw in.
         if (state.world.IsFlat()) return false;
+        // Under a clip that leaves nothing of the screen (a clipped object
+        // scrolled or moved wholly away, a clip of no size), nothing of the
+        // subtree can show: its graphics are not even asked to draw.
+        if (state.clipped) {
+            const Rect left = Intersect(state.clip, Screen::Bounds());
+            if (left.width <= 0 || left.height <= 0) return false;
+        }
         // Roles, not type checks: this runs for every object on screen
         // every frame.
         if (!(node.ComponentRoles() & RoleGraphic)) return true;

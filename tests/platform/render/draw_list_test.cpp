@@ -274,6 +274,58 @@ TEST_F(DrawListTest, ObjectsOutsideTheirClipGiveNoCommand) {
     EXPECT_EQ(Drawn(), (Names{"Card0", "Card1", "Card2", "Card3"}));
 }
 
+// An image that counts how often the frame asks it to draw.
+class CountedImage : public Image {
+    TW_COMPONENT(CountedImage)
+public:
+    mutable int draws = 0;
+    void Draw(DrawList& out, const DrawState& state) const override {
+        ++draws;
+        Image::Draw(out, state);
+    }
+};
+
+}  // namespace
+
+TW_REGISTER(CountedImage, Image) {}
+
+namespace {
+
+struct ClipAwayCase {
+    const char* name;
+    Vec2 maskAt;      // the clipping object's place (the screen is 720 x 1280 around the centre)
+    Vec2 maskSize;
+    bool childAsked;  // its child, which lies on the screen, is asked to draw
+    bool childShows;
+};
+void PrintTo(const ClipAwayCase& c, std::ostream* os) { *os << c.name; }
+
+class ClipAway : public DrawListTest, public ::testing::WithParamInterface<ClipAwayCase> {};
+
+TEST_P(ClipAway, NothingUnderAClipThatLeavesNoScreenIsAskedToDraw) {
+    Node* mask = Node::Create("Mask", canvas);
+    mask->AddComponent<Clip>();
+    mask->rect.anchoredPosition = GetParam().maskAt;
+    mask->rect.sizeDelta = GetParam().maskSize;
+    Node* row = Node::Create("Row", mask);
+    auto* child = Node::Create("Child", row)->AddComponent<CountedImage>();
+    child->GetNode().rect.anchoredPosition = GetParam().maskAt * -1;  // back at the screen's centre
+    child->GetNode().rect.sizeDelta = {400, 1400};  // reaches past the screen's top and bottom
+    const Names drawn = Drawn();
+    EXPECT_EQ(child->draws > 0, GetParam().childAsked);
+    EXPECT_EQ(drawn == Names{"Child"}, GetParam().childShows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipAway,
+    ::testing::Values(ClipAwayCase{"ClipOnTheScreen", {0, 0}, {100, 100}, true, true},
+                      // 40 units of the clip still show: its child shows there.
+                      ClipAwayCase{"ClipPartlyOnTheScreen", {0, -680}, {100, 120}, true, true},
+                      ClipAwayCase{"ClipBelowTheScreen", {0, -1000}, {100, 100}, false, false},
+                      ClipAwayCase{"ClipLeftOfTheScreen", {-500, 0}, {100, 100}, false, false},
+                      ClipAwayCase{"ClipOfNoSize", {0, 0}, {0, 100}, false, false}),
+    [](const ::testing::TestParamInfo<ClipAwayCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DrawListTest, TextIsCulledByWhereItsGlyphsFallNotByItsRectangle) {
     auto label = [&](const std::string& name, Vec2 at, HorizontalOverflow overflow) {
         Label* l = Node::Create(name, canvas)->AddComponent<Label>();

@@ -4,8 +4,9 @@
 # (first_start.txt), the dormitory and its next-level button
 # (dormitory_to_corridor.txt), the corridor to its end screen and home
 # (corridor_first_half.txt, corridor_second_half.txt), the level page's
-# level 3 (home_to_darkroom.txt) and the darkroom to its end screen
-# (play_level_1_3.txt). The analytics file
+# level 3 (home_to_darkroom.txt), the darkroom to its end screen
+# (play_level_1_3.txt), its next-level button (darkroom_to_laboratory.txt)
+# and the laboratory to its end screen (play_level_1_4.txt). The analytics file
 # then holds one "LevelComplete" per level, and the next level is unlocked.
 #   first_start_through_series_1.sh TRIWORD DATA_DIR
 set -euo pipefail
@@ -15,17 +16,19 @@ mkdir -p "$data"
 fail() { echo "$1"; printf '%s\n' "$2"; exit 1; }
 
 shown=$(cat "$here/first_start.txt" "$here/dormitory_to_corridor.txt" "$here/corridor_first_half.txt" \
-    "$here/corridor_second_half.txt" "$here/home_to_darkroom.txt" "$here/play_level_1_3.txt" |
+    "$here/corridor_second_half.txt" "$here/home_to_darkroom.txt" "$here/play_level_1_3.txt" \
+    "$here/darkroom_to_laboratory.txt" "$here/play_level_1_4.txt" |
     "$triword" --headless --data "$data" --script - 2>"$data/log.txt") ||
-    fail "the first start did not reach the darkroom's end:" "$(grep -v '^\[info\]' "$data/log.txt" | tail -n 5)"
+    fail "the first start did not reach the laboratory's end:" "$(grep -v '^\[info\]' "$data/log.txt" | tail -n 5)"
 grep -qx HomeScene <<<"$shown" || fail "the corridor's end did not lead home:" "$shown"
-grep -qx NextLevelButton <<<"$shown" || fail "the darkroom did not end on its end screen:" "$shown"
+[ "$(grep -cx NextLevelButton <<<"$shown")" = 2 ] ||
+    fail "the darkroom and the laboratory did not each end on their end screens:" "$shown"
 if grep -q '^\[error\]' "$data/log.txt"; then fail "the game logged errors:" "$(grep '^\[error\]' "$data/log.txt")"; fi
 
 completions=$(grep '"event":"LevelComplete"' "$data/analytics.jsonl" | grep -o '"values":{[^}]*}' || true)
 expected=$(printf '%s\n' '"values":{"Story":1,"Level":1}' '"values":{"Story":1,"Level":2}' \
-    '"values":{"Story":1,"Level":3}')
-[ "$completions" = "$expected" ] || fail "expected one LevelComplete for each of levels 1 to 3:" "$(cat "$data/analytics.jsonl")"
-grep -q '"unLockLevel_new":\[4,1\]' "$data/Data/PlayerData.json" ||
-    fail "level 4 was not unlocked:" "$(cat "$data/Data/PlayerData.json")"
-echo "a first start through levels 1 to 3 in English; one LevelComplete per level"
+    '"values":{"Story":1,"Level":3}' '"values":{"Story":1,"Level":4}')
+[ "$completions" = "$expected" ] || fail "expected one LevelComplete for each of levels 1 to 4:" "$(cat "$data/analytics.jsonl")"
+grep -q '"unLockLevel_new":\[5,1\]' "$data/Data/PlayerData.json" ||
+    fail "level 5 was not unlocked:" "$(cat "$data/Data/PlayerData.json")"
+echo "a first start through levels 1 to 4 in English; one LevelComplete per level"

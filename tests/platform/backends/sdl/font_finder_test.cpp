@@ -53,7 +53,7 @@ const FontFace kNotoScBold{"/fonts/NotoSansCJK-Bold.ttc", 2};
 const FontFace kWqy{"/fonts/wqy-microhei.ttc", 0};
 const FontFace kOther{"/fonts/other.ttf", 0};
 
-struct ChoiceCase {
+struct FontChoiceCase {
     const char* name;
     std::map<std::string, std::vector<FontFace>> families;
     std::map<std::string, std::vector<FontFace>> boldFaces;
@@ -61,7 +61,7 @@ struct ChoiceCase {
     FontFaces expected;
 };
 
-class FontChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+class FontChoiceTest : public ::testing::TestWithParam<FontChoiceCase> {};
 
 TEST_P(FontChoiceTest, PicksThisFace) {
     FakeFonts fonts;
@@ -78,24 +78,24 @@ TEST_P(FontChoiceTest, PicksThisFace) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontChoiceTest,
     ::testing::Values(
-        ChoiceCase{"NotoTraditionalFirstWithItsBoldFace",
+        FontChoiceCase{"NotoTraditionalFirstWithItsBoldFace",
                    {{"Noto Sans CJK SC", {kNotoSc}}, {"Noto Sans CJK TC", {kNotoTc}}, {"WenQuanYi Micro Hei", {kWqy}}},
                    {{"Noto Sans CJK SC", {kNotoScBold}}, {"Noto Sans CJK TC", {kNotoTcBold}}},
                    {kOther},
                    {kNotoTc, kNotoTcBold}},
-        ChoiceCase{"NotoSimplifiedWithoutTraditional",
+        FontChoiceCase{"NotoSimplifiedWithoutTraditional",
                    {{"Noto Sans CJK SC", {kNotoSc}}, {"WenQuanYi Micro Hei", {kWqy}}},
                    {{"Noto Sans CJK SC", {kNotoScBold}}},
                    {kOther},
                    {kNotoSc, kNotoScBold}},
-        ChoiceCase{"NotoWithoutItsBoldFaceStillFirst",
+        FontChoiceCase{"NotoWithoutItsBoldFaceStillFirst",
                    {{"Noto Sans CJK TC", {kNotoTc}}, {"WenQuanYi Micro Hei", {kWqy}}},
                    {{"Noto Sans CJK SC", {kNotoScBold}}},
                    {kOther},
                    {kNotoTc, std::nullopt}},
-        ChoiceCase{"WenQuanYiWithoutNotoHasNoBoldFace",
+        FontChoiceCase{"WenQuanYiWithoutNotoHasNoBoldFace",
                    {{"WenQuanYi Micro Hei", {kWqy, kOther}}}, {}, {kOther}, {kWqy, std::nullopt}},
-        ChoiceCase{"AnyCoveringFaceLast", {}, {}, {kOther, kWqy}, {kOther, std::nullopt}}),
+        FontChoiceCase{"AnyCoveringFaceLast", {}, {}, {kOther, kWqy}, {kOther, std::nullopt}}),
     testsupport::CaseName{});
 
 TEST(FontFinderTest, ACoveringFaceMustHaveBothChineseScriptsAndEnglish) {
