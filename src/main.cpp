@@ -5,7 +5,7 @@
 //           [--level S-L --event PATH [--set NAME=VALUE]... [--give CARD]...]
 //   triword --driver-help      the headless driver's commands (docs/driver.md)
 //   triword --solve S-L [--content DIR] [--max-states N]
-//   triword --headless --autoplay SEED [--steps N] [--content DIR] [--data EMPTY_DIR]
+//   triword --headless --autoplay SEED [--steps N] [--guided] [--content DIR] [--data EMPTY_DIR]
 #include <charconv>
 #include <iostream>
 
@@ -109,6 +109,8 @@ bool TakeSolverOptions(std::vector<std::string>& rest, SolverOptions& out, std::
                 return false;
             }
             (arg == "--steps" ? out.play.steps : out.solve.maxStates) = count;
+        } else if (arg == "--guided") {
+            out.play.guided = true;
         } else if (arg == "--autoplay") {
             if (!hasValue || !ParseCount(rest[++i], count) || count > UINT32_MAX) {
                 error = "--autoplay needs a seed, a positive number";
@@ -130,6 +132,11 @@ bool RunSolverOptions(const SolverOptions& solver, const tw::Options& options, i
         SolveResult result = SolveLevel(solver.solveSeries, solver.solveLevel, solver.solve);
         PrintSolveResult(result, std::cout);
         code = !result.failure.empty() ? 2 : SolveProblems(result).empty() ? 0 : 1;
+        return true;
+    }
+    if (solver.play.guided && !solver.autoplay) {
+        std::cerr << "triword: --guided goes with --autoplay SEED\n";
+        code = 2;
         return true;
     }
     if (solver.autoplay) {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/io/files.h"
@@ -80,6 +82,18 @@ std::filesystem::path PlayFolder(const std::string& given, std::string& why) {
     return given;
 }
 
+// "a, b, c", or "none".
+template <class Items>
+std::string JoinedList(const Items& items) {
+    std::string joined;
+    for (const auto& item : items) {
+        std::ostringstream text;
+        text << item;
+        joined += (joined.empty() ? "" : ", ") + text.str();
+    }
+    return joined.empty() ? "none" : joined;
+}
+
 }  // namespace
 
 int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, std::ostream& out) {
@@ -92,7 +106,7 @@ int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, s
     tw::Files::SetDataFolder(folder);
     runSeed = options.seed;
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) ::signal(signal, ReportCrash);
-    AutoPlayer player(options.seed);
+    AutoPlayer player(options.seed, options.guided);
     {
         HangWatch watch;
         if (player.Begin())
@@ -105,11 +119,12 @@ int RunAutoPlay(const AutoPlayOptions& options, const std::string& dataFolder, s
             }
     }
     for (const std::string& problem : player.Problems()) out << "autoplay: " << problem << "\n";
-    std::string scenes;
-    for (const std::string& scene : player.Scenes()) scenes += (scenes.empty() ? "" : ", ") + scene;
+    const std::string scenes = JoinedList(player.Scenes());
     const bool sound = player.Problems().empty();
     out << "autoplay: seed " << options.seed << ": " << options.steps << " steps, " << player.Problems().size()
-        << (player.Problems().size() == 1 ? " problem" : " problems") << "; " << player.Replies() << " replies; scenes "
+        << (player.Problems().size() == 1 ? " problem" : " problems") << "; " << player.Replies() << " replies"
+        << "; levels entered " << JoinedList(player.LevelsEntered()) << "; endings reached "
+        << JoinedList(player.EndingsReached()) << "; completeStory " << player.CompleteStory() << "; scenes "
         << scenes;
     // A folder of its own is kept only to be looked at.
     std::error_code ignored;
