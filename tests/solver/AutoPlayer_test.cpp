@@ -1,13 +1,16 @@
 // The seeded restless player through the whole game as shipped (start-up,
-// home, pages, adverts, the level, its end screen). Nothing may crash, no
-// error line may show up, the record on disk must stay whole JSON after
-// every step, and the same seed must play the same game.
+// home, pages, adverts, the level, its end screen), unguided and guided.
+// Nothing may crash, no error line may show up, the record on disk must
+// stay whole JSON after every step, and the same seed must play the same
+// game; guided, it gets through the hall's choice to an ending.
 #include "solver/AutoPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <optional>
 #include <set>
 #include <string>
@@ -102,6 +105,108 @@ TEST(AutoPlayerTest, ARecordFileThatIsNotWholeJsonIsReportedWithTheStep) {
     EXPECT_NE(player.Problems()[0].find("the record file is not whole JSON"), std::string::npos)
         << player.Problems()[0];
 }
+
+// Guided walks from a record that has come as far as the hall (level 6
+// open, nothing of it played): the guide goes into the hall, makes the
+// choice and plays the level it leads to through to its story ending,
+// which the record keeps.
+struct GuidedWalk {
+    unsigned seed;
+    size_t steps;
+};
+
+void PrintTo(const GuidedWalk& walk, std::ostream* os) { *os << "seed " << walk.seed << ", " << walk.steps << " steps"; }
+
+class GuidedPlayTest : public ::testing::TestWithParam<GuidedWalk> {
+protected:
+    void SetUp() override { NewWorld(); }
+    void TearDown() override {
+        GameSettings::Reload();
+        world_.reset();
+    }
+    void NewWorld() {
+        world_.reset();
+        world_.emplace(TRIWORD_CONTENT_DIR, "triword-guided-play");
+        GameSettings::Reload();
+        PlayerData& record = *PlayerData::Create();
+        record.isSelectLanguage = true;
+        record.isShowAdsTip = true;
+        record.language = "English";
+        record.isOldDataToNew = true;  // else the start-up's migration takes the old format's level 1
+        record.unLockLevel_new[0] = 6;
+        ASSERT_TRUE(record.Save());
+    }
+    std::optional<testsupport::GameWorld> world_;
+};
+
+TEST_P(GuidedPlayTest, FromTheHallThroughAChosenLevelToItsEnding) {
+    AutoPlayer player(GetParam().seed, true);
+    ASSERT_TRUE(player.Begin());
+    for (size_t step = 1; step <= GetParam().steps && player.EndingsReached().empty(); ++step) player.Step(step);
+    for (const std::string& problem : player.Problems()) ADD_FAILURE() << problem;
+    EXPECT_TRUE(player.LevelsEntered().contains(6)) << ::testing::PrintToString(player.LevelsEntered());
+    ASSERT_FALSE(player.EndingsReached().empty()) << ::testing::PrintToString(player.LevelsEntered());
+    // An ending is only ever reached in a level the hall leads to, and the
+    // record keeps a bit of it.
+    EXPECT_GE(*player.EndingsReached().begin(), 7);
+    EXPECT_NE(player.CompleteStory(), 0);
+}
+
+TEST_P(GuidedPlayTest, TheSameSeedPlaysTheSameGame) {
+    auto walk = [] {
+        AutoPlayer player(GetParam().seed, true);
+        std::vector<std::string> actions;
+        if (player.Begin())
+            for (size_t step = 1; step <= 300; ++step) actions.push_back(player.Step(step));
+        return actions;
+    };
+    const std::vector<std::string> first = walk();
+    NewWorld();
+    EXPECT_EQ(walk(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, GuidedPlayTest,
+                         ::testing::Values(GuidedWalk{1, 1500}, GuidedWalk{2, 1500}, GuidedWalk{3, 1500}),
+                         [](const ::testing::TestParamInfo<GuidedWalk>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });
+
+// Where a guided player goes from home when no level is left half-way:
+// only ever a level the record opens (the series' levels up to the highest
+// unlocked, the levels the hall led to), and mostly the furthest of the
+// series.
+struct LevelChoiceCase {
+    const char* name;
+    int unlocked;
+    std::vector<int> chosen;
+    std::set<int> open;
+    int furthest;
+};
+
+class GuideLevelChoiceTest : public ::testing::TestWithParam<LevelChoiceCase> {
+protected:
+    testsupport::GameWorld world_{TRIWORD_CONTENT_DIR, "triword-guided-level"};
+};
+
+TEST_P(GuideLevelChoiceTest, GoesOnlyIntoOpenLevelsAndMostlyTheFurthest) {
+    PlayerData& record = *PlayerData::Create();
+    record.unLockLevel_new[0] = GetParam().unlocked;
+    record.chosenLevels = GetParam().chosen;
+    std::mt19937 random(7);
+    AutoPlayerGuide guide(random);
+    std::map<int, int> entered;
+    for (int i = 0; i < 400; ++i) ++entered[guide.LevelToEnter()];
+    for (const auto& [level, times] : entered) EXPECT_TRUE(GetParam().open.contains(level)) << "level " << level;
+    EXPECT_GT(entered[GetParam().furthest], 200) << "the furthest level, " << GetParam().furthest;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GuideLevelChoiceTest,
+    ::testing::Values(LevelChoiceCase{"FirstStart", 1, {}, {1}, 1},
+                      LevelChoiceCase{"ThirdLevelOpen", 3, {}, {1, 2, 3}, 3},
+                      LevelChoiceCase{"TwoCompanionsFollowed", 6, {7, 9}, {1, 2, 3, 4, 5, 6, 7, 9}, 6},
+                      LevelChoiceCase{"EverythingOpen", 7, {7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6}),
+    [](const ::testing::TestParamInfo<LevelChoiceCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Walks, RandomPlayTest,
                          ::testing::Values(RandomWalk{1, false}, RandomWalk{2, false}, RandomWalk{3, false},
