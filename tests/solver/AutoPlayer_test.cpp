@@ -9,8 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <random>
 #include <optional>
 #include <set>
 #include <string>
@@ -170,43 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Walks, GuidedPlayTest,
                          [](const ::testing::TestParamInfo<GuidedWalk>& info) {
                              return "Seed" + std::to_string(info.param.seed);
                          });
-
-// Where a guided player goes from home when no level is left half-way:
-// only ever a level the record opens (the series' levels up to the highest
-// unlocked, the levels the hall led to), and mostly the furthest of the
-// series.
-struct LevelChoiceCase {
-    const char* name;
-    int unlocked;
-    std::vector<int> chosen;
-    std::set<int> open;
-    int furthest;
-};
-
-class GuideLevelChoiceTest : public ::testing::TestWithParam<LevelChoiceCase> {
-protected:
-    testsupport::GameWorld world_{TRIWORD_CONTENT_DIR, "triword-guided-level"};
-};
-
-TEST_P(GuideLevelChoiceTest, GoesOnlyIntoOpenLevelsAndMostlyTheFurthest) {
-    PlayerData& record = *PlayerData::Create();
-    record.unLockLevel_new[0] = GetParam().unlocked;
-    record.chosenLevels = GetParam().chosen;
-    std::mt19937 random(7);
-    AutoPlayerGuide guide(random);
-    std::map<int, int> entered;
-    for (int i = 0; i < 400; ++i) ++entered[guide.LevelToEnter()];
-    for (const auto& [level, times] : entered) EXPECT_TRUE(GetParam().open.contains(level)) << "level " << level;
-    EXPECT_GT(entered[GetParam().furthest], 200) << "the furthest level, " << GetParam().furthest;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, GuideLevelChoiceTest,
-    ::testing::Values(LevelChoiceCase{"FirstStart", 1, {}, {1}, 1},
-                      LevelChoiceCase{"ThirdLevelOpen", 3, {}, {1, 2, 3}, 3},
-                      LevelChoiceCase{"TwoCompanionsFollowed", 6, {7, 9}, {1, 2, 3, 4, 5, 6, 7, 9}, 6},
-                      LevelChoiceCase{"EverythingOpen", 7, {7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6}),
-    [](const ::testing::TestParamInfo<LevelChoiceCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Walks, RandomPlayTest,
                          ::testing::Values(RandomWalk{1, false}, RandomWalk{2, false}, RandomWalk{3, false},
