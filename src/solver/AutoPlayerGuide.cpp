@@ -29,6 +29,36 @@ const char* const kHallPictures[] = {"Device/Hyde/Picture", "Device/Knight/Pictu
 constexpr const char* kHallConfirm = "Device/ConfirmButton";
 // Fingers of a touch screen: pointer ids of their own, apart from the mouse's 0.
 constexpr int kFirstFinger = 1;
+// The longest a guided move waits for the level to come to rest: ten
+// seconds, a long text typed out included.
+constexpr int kGuidedSettleFrames = 600;
+
+// A finger put on each place in turn, all held, then lifted in turn: a
+// hand on a touch screen.
+void HoldFingersOn(const std::vector<tw::Vec2>& places) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        tw::Input::PointerPressed(kFirstFinger + static_cast<int>(i), places[i]);
+        autoplay::RunFrames(1);
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        tw::Input::PointerReleased(kFirstFinger + static_cast<int>(i), places[i]);
+        autoplay::RunFrames(1);
+    }
+}
+
+// The mouse pressed on the first place, drawn across the others, released
+// on the last: a desktop's one pointer doing the same.
+void DrawMouseAcross(const std::vector<tw::Vec2>& places) {
+    tw::Input::PointerMoved(0, places.front());
+    tw::Input::PointerPressed(0, places.front());
+    autoplay::RunFrames(1);
+    for (size_t i = 1; i < places.size(); ++i) {
+        tw::Input::PointerMoved(0, places[i]);
+        autoplay::RunFrames(1);
+    }
+    tw::Input::PointerReleased(0, places.back());
+    autoplay::RunFrames(1);
+}
 
 // The topmost end screen, ending or rating prompt shown; null when none.
 const tw::Node* ShownEndScreen() {
@@ -72,7 +102,7 @@ Answer* FreeCard(const GameSystem& hub, const std::string& key, const std::vecto
 bool AutoPlayerGuide::OneIn(int n) { return std::uniform_int_distribution<int>(1, n)(random_) == 1; }
 
 void AutoPlayerGuide::Settle() {
-    for (int frame = 0; frame < 600 && tw::Frame::NextChangeIn() != tw::Frame::kNever; ++frame)
+    for (int frame = 0; frame < kGuidedSettleFrames && tw::Frame::NextChangeIn() != tw::Frame::kNever; ++frame)
         autoplay::RunFrames(1);
 }
 
@@ -107,27 +137,10 @@ std::string AutoPlayerGuide::ChooseCompanion(Level6_ChooseCharacter& choice) {
     std::string gesture;
     if (OneIn(4)) {
         if (OneIn(2)) {
-            // Three fingers down together, then lifted.
-            for (size_t i = 0; i < pictures.size(); ++i) {
-                tw::Input::PointerPressed(kFirstFinger + static_cast<int>(i), pictures[i]);
-                autoplay::RunFrames(1);
-            }
-            for (size_t i = 0; i < pictures.size(); ++i) {
-                tw::Input::PointerReleased(kFirstFinger + static_cast<int>(i), pictures[i]);
-                autoplay::RunFrames(1);
-            }
+            HoldFingersOn(pictures);
             gesture = "all three, three fingers";
         } else {
-            // The desktop's way: the mouse held and drawn across the three.
-            tw::Input::PointerMoved(0, pictures[0]);
-            tw::Input::PointerPressed(0, pictures[0]);
-            autoplay::RunFrames(1);
-            for (size_t i = 1; i < pictures.size(); ++i) {
-                tw::Input::PointerMoved(0, pictures[i]);
-                autoplay::RunFrames(1);
-            }
-            tw::Input::PointerReleased(0, pictures.back());
-            autoplay::RunFrames(1);
+            DrawMouseAcross(pictures);
             gesture = "all three, the mouse drawn across";
         }
     } else {
