@@ -3,7 +3,7 @@
 // position the panel opened at. Presses add up (every press turns its
 // tiles a quarter turn), so only how often each button is pressed counts;
 // the fewest presses are taken, so that no press before the last makes the
-// answer already. The lock judges only with all three cards in, so the
+// answer already (and at least one, as only a press judges). The lock judges only with all three cards in, so the
 // same presses leave it open when one is missing. Leaving is the close
 // button.
 #include <array>
@@ -32,10 +32,13 @@ std::string TurnedBy(const std::string& from, const TurnCounts& counts) {
 
 // The fewest presses of each button that turn `from` into `answer`;
 // nothing when no presses do (an answer of other than four digits 0-3).
+// The lock judges at a press, so the position it opened at takes a whole
+// turn of one button's tiles.
 std::optional<TurnCounts> PressesFor(const std::string& from, const std::string& answer) {
+    if (from == answer) return TurnCounts{4, 0, 0, 0};
     std::optional<TurnCounts> best;
     int bestTotal = 0;
-    for (int code = 0; code < 4 * 4 * 4 * 4; ++code) {
+    for (int code = 1; code < 4 * 4 * 4 * 4; ++code) {
         const TurnCounts counts = {code % 4, code / 4 % 4, code / 16 % 4, code / 64};
         const int total = counts[0] + counts[1] + counts[2] + counts[3];
         if (TurnedBy(from, counts) == answer && (!best || total < bestTotal)) {
