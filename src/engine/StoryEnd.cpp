@@ -7,6 +7,7 @@
 #include "frontend/Game.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "platform/text/reader_settings.h"
 #include "platform/text/terms.h"
 #include "platform/ui/image.h"
 
@@ -116,7 +117,8 @@ tw::Routine StoryEnd::IE_ShowEndType() {
     }
     float t = 0;
     mask->fillAmount = 1;
-    while (true) {
+    // A reader who asked for less motion sees the name at once.
+    while (!tw::ReaderSettings::Current().reducedMotion) {
         co_await tw::NextFrame{};
         if (!mask) co_return;
         t += tw::Time::DeltaTime();

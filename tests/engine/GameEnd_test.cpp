@@ -19,6 +19,7 @@
 #include "platform/core/scene.h"
 #include "platform/io/files.h"
 #include "platform/io/templates.h"
+#include "platform/text/reader_settings.h"
 #include "platform/text/terms.h"
 #include "platform/ui/image.h"
 
@@ -318,6 +319,17 @@ TEST_F(EndScreenTest, TheEndTypeIsRevealedIn0Point8Seconds) {
     EXPECT_GT(mask->fillAmount, 0);
     Frames(1, step);
     EXPECT_FALSE(reveal.Running()) << "ends at the first frame at or after 0.8 s";
+}
+
+TEST_F(EndScreenTest, WithReducedMotionTheEndTypeShowsAtOnce) {
+    StoryEnd* end = Open<StoryEnd>(kEndStoryEnd, EndRecordInLevel(7, 7), 7);
+    ASSERT_NE(end, nullptr);
+    tw::Image* mask = end->endings[2]->Find("Text/Mask")->GetComponent<tw::Image>();
+    tw::ReaderSettings::Set({.reducedMotion = true});
+    tw::RoutineHandle reveal = end->StartRoutine(end->IE_ShowEndType());
+    tw::ReaderSettings::Set({});
+    EXPECT_FALSE(reveal.Running());
+    EXPECT_FLOAT_EQ(mask->fillAmount, 0);
 }
 
 }  // namespace

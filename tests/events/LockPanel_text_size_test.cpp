@@ -43,6 +43,13 @@ std::vector<std::string> PanelTemplates() {
     return paths;
 }
 
+// What a panel needs set to open at all: the sliding picture opens only
+// with its tiles in.
+std::vector<GameSystem::EventDataClass> VariablesToOpen(const std::string& path) {
+    if (path.ends_with("/SlidingPicture") || path.ends_with("/5/IronBox")) return {{"PuzzlePutInIronBox", "true"}};
+    return {};
+}
+
 struct PanelLabel {
     std::string path;
     bool truncated, spills;
@@ -94,7 +101,7 @@ bool PanelTextSizeTest::OpenPanel() {
     // over level 1 (whose cards solve none of them, so none closes at once).
     const size_t series = path.find("Series_1/");
     GameData::nowLevel = series == std::string::npos ? 1 : std::stoi(path.substr(series + 9));
-    SetEventTrial({path, {}, {}});
+    SetEventTrial({path, VariablesToOpen(path), {}});
     if (!tw::Scene::LoadNow("GameScene")) {
         ADD_FAILURE() << "the game scene did not load under " << path;
         return false;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# From a record whose save is level 1-6 at its three pictures: Aunt Wen's
-# picture chosen and the kitchen played by taps to the cellar ending and
-# home (kitchen_play.txt), then, in another record, Mira's picture and the
-# walls to her ending (walls_play.txt). Each ending is recorded with its
-# own bit (2 for the kitchen, 4 for the walls), and one "LevelComplete" is
-# sent for its level.
-#   kitchen_walls_from_hall.sh TRIWORD DATA_DIR
+# From a record whose save is level 1-6 at its three pictures, each
+# companion's picture chosen in a record of its own and that companion's
+# level played by taps to its ending and home: Leo's attic
+# (play_level_1_7.txt), Aunt Wen's kitchen to the cellar (kitchen_play.txt),
+# Mira's walls (walls_play.txt). Each ending is recorded with its own bit
+# (1, 2, 4), and one "LevelComplete" is sent for its level. (All three at
+# once, to the gallery: gallery_from_the_hall.sh.)
+#   companions_from_hall.sh TRIWORD DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/../feel/common.bash"
 
@@ -34,5 +35,6 @@ through() {
     echo "$name: the hall led into level $level, played to its ending (bit $bit)"
 }
 
+through leo Hyde 7 play_level_1_7.txt 1
 through wen Knight 8 kitchen_play.txt 2
 through mira Grant 9 walls_play.txt 4
