@@ -100,6 +100,9 @@ void DisplacementDigitalLock::OnBallDown() {
         tw::Log::Info("不動作");
         return;
     }
+    // The first drop of a code starts a new entry: a wrong code's message
+    // has had its say.
+    if (nowIndex == 0) ShowLockHint(*this);
     preBallMoveStatue = ballMoveStatue;
     ballMoveStatue = BallMoveStatue::Down;
 }

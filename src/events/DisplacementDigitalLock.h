@@ -4,7 +4,8 @@
 // as many keys as the code has are pressed it is judged: a right code
 // closes the panel, sends replyAnswer and sets the level variable of
 // solvedData; a wrong one flashes the slots and, a second later, lets
-// every key rise again. It judges by itself (an EventBase).
+// every key rise again; its message stays on the feedback line until the
+// first drop of the next code. It judges by itself (an EventBase).
 //
 // The ball's way is in the device's layout units: it turns at x = -340
 // and 340, drops from its height to y = 85 and rises back to 140; key j

@@ -134,6 +134,31 @@ TEST_F(BallLockTest, WrongCodeLocksInputForASecondThenEveryKeyRises) {
     EXPECT_EQ(SavedReplies(), "");
 }
 
+// The wrong code's message stays while the keys rise again and until the
+// player drops the ball for a new code, whose first key brings the
+// feedback line back; the keys of that code change it no more.
+TEST_F(BallLockTest, WrongCodeMessageStaysUntilTheNextCodeIsStarted) {
+    DisplacementDigitalLock& lock = Lock();
+    auto& panel = *lock.GetNode().GetComponent<LockPanel>();
+    const std::string normal = panel.feedback->text;
+    for (int key : {1, 2, 3, 4}) DropAt(lock, KeyX(key));
+    const std::string wrong = panel.feedback->text;
+    EXPECT_NE(wrong, normal);
+    EXPECT_EQ(panel.feedback->color, panel.wrongColor);
+    Seconds(1.1f);  // the keys have risen
+    ASSERT_EQ(lock.nowIndex, 0);
+    EXPECT_EQ(panel.feedback->text, wrong);
+    EXPECT_EQ(panel.feedback->color, panel.wrongColor);
+    lock.ballRectTransform->rect.anchoredPosition.x = KeyX(3);
+    lock.OnBallDown();
+    EXPECT_EQ(panel.feedback->text, normal);
+    EXPECT_EQ(panel.feedback->color, panel.feedbackColor);
+    DropAt(lock, KeyX(3));
+    DropAt(lock, KeyX(7));
+    EXPECT_EQ(panel.feedback->text, normal);
+    EXPECT_EQ(lock.nowTargets, (std::vector<int>{3, 7, -1, -1}));
+}
+
 TEST_F(BallLockTest, ResetButtonLetsEveryKeyRise) {
     DisplacementDigitalLock& lock = Lock();
     DropAt(lock, KeyX(0));

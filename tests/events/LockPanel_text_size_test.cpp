@@ -1,6 +1,8 @@
 // Every panel on the lock frame, opened over a level of the shipped game as
 // a level designer's trial opens it: at the largest text size none of its
-// labels is cut or spills where it did not at the normal size.
+// labels is cut or spills where it did not at the normal size; and with a
+// font of tall lines, as the Chinese fonts have, every label that has text
+// shows some of it at both sizes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "platform/core/scene.h"
 #include "platform/io/templates.h"
 #include "platform/text/reader_settings.h"
+#include "platform/text/text_measurer.h"
 #include "platform/ui/label.h"
 #include "support/game_world.h"
 
@@ -50,6 +53,17 @@ std::vector<GameSystem::EventDataClass> VariablesToOpen(const std::string& path)
 struct PanelLabel {
     std::string path;
     bool truncated, spills;
+    bool showsNothing;  // it has text, but no line of it fits its box
+};
+
+// The default widths with the line height of Noto Sans CJK (1.448 em, the
+// ascent 1.16 em), the font a Linux player's window most often finds: a
+// box that holds one line of the default measurer (1.2 em) can be too low
+// for it, and then the label draws nothing.
+class TallLinesMeasurer : public tw::DefaultTextMeasurer {
+public:
+    float LineHeight(int size, tw::FontStyle) const override { return 1.45f * static_cast<float>(size); }
+    float Ascent(int size, tw::FontStyle) const override { return 1.16f * static_cast<float>(size); }
 };
 
 std::vector<PanelLabel> LabelsOfTheScene() {
@@ -60,7 +74,8 @@ std::vector<PanelLabel> LabelsOfTheScene() {
             bool spills = false;
             for (const tw::TextLine& line : layout.lines)
                 spills = spills || line.width > label->GetNode().LocalRect().width + 0.01f;
-            labels.push_back({label->GetNode().Path() + " \"" + label->text + "\"", layout.truncated, spills});
+            labels.push_back({label->GetNode().Path() + " \"" + label->text + "\"", layout.truncated, spills,
+                              !label->text.empty() && layout.lines.empty()});
         }
     return labels;
 }
@@ -68,20 +83,29 @@ std::vector<PanelLabel> LabelsOfTheScene() {
 class PanelTextSizeTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override { world_.emplace(TRIWORD_CONTENT_DIR, "triword-panel-text-data"); }
-    void TearDown() override { world_.reset(); }
+    void TearDown() override {
+        tw::TextMeasurer::Install(nullptr);
+        world_.reset();
+    }
+    // Opens the panel of the test's template; false (with a failure) when
+    // it did not open.
+    bool OpenPanel();
 
 private:
     std::optional<testsupport::GameWorld> world_;
 };
 
-TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormalSize) {
+bool PanelTextSizeTest::OpenPanel() {
     const std::string& path = GetParam();
     // A panel of a level of the series opens over that level, a shared one
     // over level 1 (whose cards solve none of them, so none closes at once).
     const size_t series = path.find("Series_1/");
     GameData::nowLevel = series == std::string::npos ? 1 : std::stoi(path.substr(series + 9));
     SetEventTrial({path, VariablesToOpen(path), {}});
-    ASSERT_TRUE(tw::Scene::LoadNow("GameScene"));
+    if (!tw::Scene::LoadNow("GameScene")) {
+        ADD_FAILURE() << "the game scene did not load under " << path;
+        return false;
+    }
     const std::string panelPath = "Canvas/" + fs::path(path).filename().string();
     for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);  // open, its tweens over
     // A screen panel that is no event (the hall's choice) is put on the
@@ -91,7 +115,12 @@ TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormal
         for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);
     }
     const tw::Node* panel = tw::Node::FindInScene(panelPath);
-    ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << path << " did not open";
+    EXPECT_TRUE(panel && panel->ActiveInHierarchy()) << path << " did not open";
+    return panel && panel->ActiveInHierarchy();
+}
+
+TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormalSize) {
+    if (!OpenPanel()) return;
     std::vector<PanelLabel> normal = LabelsOfTheScene();
     tw::ReaderSettings::Set({tw::TextSize::Largest, false, false});
     std::vector<PanelLabel> largest = LabelsOfTheScene();
@@ -101,6 +130,19 @@ TEST_P(PanelTextSizeTest, NoLabelIsCutOrSpillsAtTheLargestSizeThatFitAtTheNormal
         EXPECT_FALSE(largest[i].truncated && !normal[i].truncated) << normal[i].path << ": cut at the largest size";
         EXPECT_FALSE(largest[i].spills && !normal[i].spills) << normal[i].path << ": wider than its box";
     }
+}
+
+TEST_P(PanelTextSizeTest, EveryLabelWithTextShowsWithAFontOfTallLines) {
+    const TallLinesMeasurer tall;
+    tw::TextMeasurer::Install(&tall);
+    if (!OpenPanel()) return;
+    for (const tw::TextSize size : {tw::TextSize::Normal, tw::TextSize::Largest}) {
+        tw::ReaderSettings::Set({size, false, false});
+        for (const PanelLabel& label : LabelsOfTheScene())
+            EXPECT_FALSE(label.showsNothing) << label.path << ": too low for one line, draws nothing at the "
+                                             << (size == tw::TextSize::Normal ? "normal" : "largest") << " text size";
+    }
+    tw::ReaderSettings::Set({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelTextSizeTest, ::testing::ValuesIn(PanelTemplates()),

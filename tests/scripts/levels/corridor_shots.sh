@@ -2,9 +2,10 @@
 # Pictures of the corridor's panels for a person to look at, in each
 # language (OUT_DIR/<picture>_<language>.png, 720 x 1280): the level as it
 # starts, its hints, and with the cabinet open (its most cards); the pin
-# lock open, after a pin drops, with a pin set, and opening; the lockbox
-# open, refusing a code, and opening; and the paper with hint pages (not in
-# a level yet: opened over its fixture level, tests/fixtures/levels).
+# lock open (also at the largest text size), after a pin drops, with a pin
+# set, and opening; the lockbox open, refusing a code, and opening; and the
+# paper with hint pages (not in a level yet: opened over its fixture level,
+# tests/fixtures/levels).
 # CTest runs it into the build folder;
 #   corridor_shots.sh build/triword docs/shots
 # makes docs/shots again.
@@ -19,12 +20,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/record/Data" "$work/content"
 cp -r "$root/content/." "$root/tests/fixtures/levels/content/." "$work/content"
 
-# shoot LANGUAGE LEVEL [--event TEMPLATE]: runs the driver script on
-# standard input over a new game of LEVEL in LANGUAGE.
+# [TEXT_SIZE=N] shoot LANGUAGE LEVEL [--event TEMPLATE]: runs the driver
+# script on standard input over a new game of LEVEL in LANGUAGE (at the
+# reader's text size N: 0 normal, 2 largest).
 shoot() {
     local language=$1 level=$2
     shift 2
-    echo "{\"language\":\"$language\"}" > "$work/record/Data/PlayerData.json"
+    echo "{\"language\":\"$language\",\"textSize\":${TEXT_SIZE:-0}}" > "$work/record/Data/PlayerData.json"
     if ! "$triword" --headless --content "$work/content" --data "$work/record" --level "$level" "$@" \
         --script - >/dev/null 2>"$work/log.txt"; then
         echo "corridor shots ($language, $level $*) failed:" >&2
@@ -48,6 +50,11 @@ SCRIPT
     # The first half's checks of English texts are left out.
     { grep -v '^expect ' "$here/corridor_first_half.txt"; printf 'wait 1\nshot %s\n' "$out/Corridor_cabinet_open_$language.png"; } |
         shoot "$language" 1-2
+    # The pin lock's arrows and numbers at the largest text size too.
+    TEXT_SIZE=2 shoot "$language" 1-2 --event Templates/Game/Event/Series_1/2/HairpinLock <<SCRIPT
+wait 0.5
+shot $out/HairpinLock_largest_$language.png
+SCRIPT
     shoot "$language" 1-2 --event Templates/Game/Event/Series_1/2/HairpinLock <<SCRIPT
 wait 0.5
 shot $out/HairpinLock_open_$language.png

@@ -2,8 +2,9 @@
 # Leaves the walls half-way (through the vent, the card box opened, the
 # index card read) through the menu button and continues it in a second
 # run: the same cards held, no panel open, the index card's repeat text,
-# and the level goes on to Mira's ending. (The walls keep no level
-# variable: what they remember is in their cards and replies.)
+# the desk's drawer holding the index card's tile (the level variable
+# "DeviceStatus" rebuilt by the replay, bit 4 only), and the level goes on
+# to Mira's ending.
 #   walls_continue.sh TRIWORD DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/../feel/common.bash"
@@ -30,6 +31,8 @@ after=$(head -n "$(wc -l <<<"$held")" <<<"$continued")
 canvas=$(sed -n "$(($(wc -l <<<"$held") + 1)),/^GameScene$/p" <<<"$continued")
 grep -qx AnswerGroup <<<"$canvas" || fail "the level's screen was not listed:" "$continued"
 for panel in VentMaze IndexTiles LetterWheels; do grep -qx "$panel" <<<"$canvas" && fail "the panel $panel was open after continuing:" "$canvas"; done
+grep -q '"cardCount": *4\b' <<<"$continued" ||
+    fail "the desk's drawer did not hold the index card's tile alone after continuing:" "$(grep -o '"cardCount": *[0-9]*' <<<"$continued")"
 [ "$(tail -n 1 <<<"$continued")" = HomeScene ] || fail "the continued walls did not reach its ending:" "$continued"
 grep -q '"completeStory":\[4,0\]' "$data/walls/Data/PlayerData.json" ||
     fail "the continued walls's ending was not recorded:" "$(cat "$data/walls/Data/PlayerData.json")"
