@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Leaves the kitchen half-way (the stove heated, the safe opened, the
-# notebook read) through the menu button and continues it in a second run:
-# the same cards held, the heated stove does not open again (its misted
-# window is held), and the level goes on to the cellar ending. (The kitchen
-# keeps no level variable but Aunt Wen's paper, which is read later: what
-# it remembers is in its cards and its replies.)
+# notebook read, the tap left running, the congee eaten) through the menu
+# button and continues it in a second run: the same cards held, the heated
+# stove does not open again (its misted window is held), the tap is still
+# running and the congee still eaten (level variables, which their events
+# set again on the replay), the blur is back, and the level goes on to the
+# cellar ending.
 #   kitchen_continue.sh TRIWORD DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/../feel/common.bash"
@@ -22,7 +23,7 @@ run() {
     cat "${scripts[@]}" | "$triword" --headless --data "$data/kitchen" --script - "$@" 2>"$data/$log.log" ||
         fail "the run of ${scripts[*]##*/} failed:" "$(grep -v '^\[info\]' "$data/$log.log" | tail -n 5)"
 }
-left=$(run left kitchen_first_half.txt kitchen_leave.txt -- --level 1-8)
+left=$(run left kitchen_first_half.txt kitchen_tap_and_congee.txt kitchen_leave.txt -- --level 1-8)
 [ "$(tail -n 1 <<<"$left")" = HomeScene ] || fail "the menu button did not lead home:" "$left"
 held=$(sed '$d' <<<"$left")
 continued=$(run continued kitchen_continued.txt -- --level 1-8 --continue)
@@ -31,6 +32,8 @@ after=$(head -n "$(wc -l <<<"$held")" <<<"$continued")
 canvas=$(sed -n "$(($(wc -l <<<"$held") + 1)),/^GameScene$/p" <<<"$continued")
 grep -qx AnswerGroup <<<"$canvas" || fail "the level's screen was not listed:" "$continued"
 grep -qx Stove <<<"$canvas" && fail "the heated stove opened again:" "$canvas"
+[ "$(grep -c '"type": "GaussianBlur"' <<<"$continued")" = 1 ] ||
+    fail "the continued kitchen is not blurred once by the congee eaten before:" "$continued"
 [ "$(tail -n 1 <<<"$continued")" = HomeScene ] || fail "the continued kitchen did not reach its ending:" "$continued"
 grep -q '"completeStory":\[2,0\]' "$data/kitchen/Data/PlayerData.json" ||
     fail "the continued kitchen's ending was not recorded:" "$(cat "$data/kitchen/Data/PlayerData.json")"
