@@ -17,4 +17,9 @@ cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$TRIWORD_ROOT/tools/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+# The solves of the shipped levels (every state of every level played on the
+# live scene, each left and continued) take minutes even optimised; under the
+# sanitizers they would take most of an hour. They run in the other builds;
+# here the solver runs on its fixture levels.
+shipped_level_solves='^(solver\.level_|check\.shipped_content$|check\.board_moves_verbose$|driver\.invisible_link$|ContentCheckTest\.ShippedContentHasNoProblems$)'
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E "$shipped_level_solves" "$@"
