@@ -20,7 +20,13 @@ cp -r "$root/tests/fixtures/boards/trial/." "$content"
 fail() { echo "$1"; shift; printf '%s\n' "$@"; exit 1; }
 
 # The fewest moves of a shipped board, one a line ("up", "robot 0 left", ...).
-notes=$("$triword" --check --verbose --content "$content" || true)
+# The checker reads them from a copy without the series' levels, whose
+# solves would take minutes and say nothing of the boards.
+boards_only=$data/boards_only
+mkdir -p "$boards_only"
+cp -r "$content/." "$boards_only"
+rm -rf "$boards_only"/Data/LevelData/*_1_*.txt "$boards_only"/Templates/Game/Event/Series_1
+notes=$("$triword" --check --verbose --content "$boards_only" || true)
 moves_of() {
     printf '%s\n' "$notes" | sed -n "s|^Templates/Game/Event/Public/$1.json: .*: solvable in [0-9]* moves[^:]*: ||p" |
         tr ',' '\n' | sed 's/^ *//'
