@@ -8,10 +8,8 @@ namespace tw {
 
 namespace {
 
-// Transparent white: what a glyph's margin holds, so filtering at a glyph's
-// edge pulls in no other colour.
-constexpr uint32_t kClear = 0x00FFFFFF;
-// A glyph's quad takes in one transparent texel around its ink, and one more
+// A glyph's margin holds its ink's colour, transparent, so filtering at a
+// glyph's edge pulls in no other colour. A glyph's quad takes in one transparent texel around its ink, and one more
 // is written around that, so filtering at the quad's edge never reads a
 // texel that was not written: textures need no clearing.
 constexpr int kQuadMargin = 1, kMargin = 2;
@@ -53,21 +51,23 @@ InkBox InkOf(const SDL_Surface& s) {
 GlyphAtlas::~GlyphAtlas() { Clear(); }
 
 const AtlasGlyph& GlyphAtlas::Get(SDL_Renderer* renderer, char32_t cp, int rasterSize, FontStyle style,
-                                  GlyphSpread spread) {
+                                  GlyphSpread spread, uint32_t rgb) {
     static const AtlasGlyph nothing;
     if (!InSpreadRange(spread.x) || !InSpreadRange(spread.y)) return nothing;
     if (renderer != renderer_) {
         Clear();
         renderer_ = renderer;
     }
-    uint64_t key = KeyOf(cp, rasterSize, style, spread);
+    rgb &= kWhite;
+    Key key{KeyOf(cp, rasterSize, style, spread), rgb};
     auto found = glyphs_.find(key);
-    if (found == glyphs_.end()) found = glyphs_.emplace(key, Render(cp, rasterSize, style, spread)).first;
+    if (found == glyphs_.end()) found = glyphs_.emplace(key, Render(cp, rasterSize, style, spread, rgb)).first;
     found->second.lastDrawn = frame_;
     return found->second.glyph;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread) {
+GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread,
+                                     uint32_t rgb) {
     Entry entry;
     int penX = 0, baselineY = 0;
     SDL_Surface* surface = fonts_.Render(cp, rasterSize, style, penX, baselineY);
@@ -79,7 +79,7 @@ GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle styl
     int x = 0, y = 0;
     Page* page = ink.Empty() ? nullptr : Place(w, h, x, y);
     if (page) {
-        Compose(*surface, ink.x0, ink.y0, inkW, inkH, spread, w, h);
+        Compose(*surface, ink.x0, ink.y0, inkW, inkH, spread, rgb, w, h);
         SDL_Rect rect{x, y, w, h};
         SDL_UpdateTexture(page->texture, &rect, upload_.data(), w * 4);
         ++page->live;
@@ -102,14 +102,13 @@ GlyphAtlas::Entry GlyphAtlas::Render(char32_t cp, int rasterSize, FontStyle styl
 }
 
 void GlyphAtlas::Compose(const SDL_Surface& surface, int inkX0, int inkY0, int inkW, int inkH, GlyphSpread spread,
-                         int w, int h) {
-    upload_.assign(static_cast<size_t>(w) * h, kClear);
+                         uint32_t rgb, int w, int h) {
+    upload_.assign(static_cast<size_t>(w) * h, rgb);
     const int originX = kMargin + spread.x, originY = kMargin + spread.y;  // where the ink's corner goes
     if (spread.x == 0 && spread.y == 0) {
         for (int row = 0; row < inkH; ++row)
             for (int col = 0; col < inkW; ++col)
-                upload_[(row + originY) * w + col + originX] =
-                    static_cast<const uint32_t*>(surface.pixels)[(row + inkY0) * (surface.pitch / 4) + col + inkX0];
+                upload_[(row + originY) * w + col + originX] = AlphaAt(surface, col + inkX0, row + inkY0) << 24 | rgb;
         return;
     }
     // Each texel is left uncovered by the four copies together as often as
@@ -124,7 +123,7 @@ void GlyphAtlas::Compose(const SDL_Surface& surface, int inkX0, int inkY0, int i
                 uncovered *= 1 - static_cast<float>(AlphaAt(surface, sx + inkX0, sy + inkY0)) / 255.f;
             }
             auto alpha = static_cast<uint32_t>((1 - uncovered) * 255.f + 0.5f);
-            upload_[(row + kMargin) * w + col + kMargin] = alpha << 24 | 0x00FFFFFF;
+            upload_[(row + kMargin) * w + col + kMargin] = alpha << 24 | rgb;
         }
 }
 

@@ -2,6 +2,10 @@
 // (code point, raster size, style) and packed into large textures of the
 // renderer, so a label's glyphs draw in one call.
 //
+// A picture is kept in the colour it is drawn in (white unless asked), so
+// drawing it needs no tint: SDL's software renderer blends an untinted
+// picture several times faster, skipping its clear texels.
+//
 // An outline's picture is kept the same way: the glyph's ink spread to
 // (±x, ±y) whole texels, its coverage what four copies of the glyph drawn
 // over each other in one opaque colour cover, so an outlined label draws
@@ -57,11 +61,14 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // The glyph, rendered into a texture of `renderer` on first use. Valid
-    // until the next EndFrame or Clear. With a spread, the glyph's outline
-    // picture (a spread beyond kMaxSpread draws nothing).
+    static constexpr uint32_t kWhite = 0xFFFFFF;
+
+    // The glyph, rendered into a texture of `renderer` on first use, its
+    // ink in `rgb` (0xRRGGBB). Valid until the next EndFrame or Clear. With
+    // a spread, the glyph's outline picture (a spread beyond kMaxSpread
+    // draws nothing).
     const AtlasGlyph& Get(SDL_Renderer* renderer, char32_t cp, int rasterSize, FontStyle style,
-                          GlyphSpread spread = {});
+                          GlyphSpread spread = {}, uint32_t rgb = kWhite);
     // Counts the frame; now and then forgets stale glyphs.
     void EndFrame();
     // Forgets every glyph and frees every texture.
@@ -87,11 +94,20 @@ private:
         uint64_t lastDrawn = 0;
     };
 
-    Entry Render(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread);
-    // Fills upload_ with the w x h texels of the ink of `surface` in `ink`,
-    // spread, inside its margin.
-    void Compose(const SDL_Surface& surface, int inkX0, int inkY0, int inkW, int inkH, GlyphSpread spread, int w,
-                 int h);
+    struct Key {
+        uint64_t glyph;
+        uint32_t rgb;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return std::hash<uint64_t>()(key.glyph ^ uint64_t{key.rgb} << 8); }
+    };
+
+    Entry Render(char32_t cp, int rasterSize, FontStyle style, GlyphSpread spread, uint32_t rgb);
+    // Fills upload_ with the w x h texels of the ink of `surface` (its box
+    // from inkX0, inkY0, inkW x inkH) in `rgb`, spread, inside its margin.
+    void Compose(const SDL_Surface& surface, int inkX0, int inkY0, int inkW, int inkH, GlyphSpread spread,
+                 uint32_t rgb, int w, int h);
     // A free spot of w x h texels: the page and its top-left corner.
     Page* Place(int w, int h, int& x, int& y);
     static bool PlaceOn(Page& page, int w, int h, int& x, int& y);
@@ -103,7 +119,7 @@ private:
     TtfFonts& fonts_;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::unique_ptr<Page>> pages_;  // the last one is filling
-    std::unordered_map<uint64_t, Entry> glyphs_;
+    std::unordered_map<Key, Entry, KeyHash> glyphs_;
     std::vector<uint32_t> upload_;  // one glyph's texels with their margin
     uint64_t frame_ = 0;
 };

@@ -46,10 +46,14 @@ void Mesh::AddConvex(const Polygon& polygon, const Affine& world, Rect uvRect, S
         indices_.insert(indices_.end(), {first, first + k, first + k + 1});
 }
 
+bool Mesh::TakesRects(bool plain, const Affine& world, SDL_Color color) const {
+    bool upright = world.b == 0 && world.c == 0;
+    return plain && upright && (rects_.empty() || SameColor(color, rectColor_));
+}
+
 void Mesh::AddRect(Rect rect, const Affine& world, Rect uvRect, SDL_Color color, Vec2 offset, bool plain) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    bool upright = world.b == 0 && world.c == 0;
-    if (plain && upright && (rects_.empty() || SameColor(color, rectColor_))) {
+    if (TakesRects(plain, world, color)) {
         // The corners exactly as the triangles beside the rectangle get them, so
         // that a renderer that snaps both to pixels leaves no seam.
         Vec2 p = world.Apply({rect.x + offset.x, rect.y + offset.y});
@@ -73,6 +77,10 @@ void Mesh::AddRoundedRect(Rect rect, float radius, int segments, const Affine& w
         AddRect(rect, world, uvRect, color, offset, plain);
         return;
     }
+    if (cornerRows_ && TakesRects(plain, world, color)) {
+        AddRoundedRows(rect, r, world, color, offset);
+        return;
+    }
     AddRect({rect.x, rect.y + r, rect.width, rect.height - 2 * r}, world, uvRect, color, offset, plain);
     AddRect({rect.x + r, rect.y, rect.width - 2 * r, r}, world, uvRect, color, offset, plain);
     AddRect({rect.x + r, rect.y + rect.height - r, rect.width - 2 * r, r}, world, uvRect, color, offset, plain);
@@ -92,6 +100,42 @@ void Mesh::AddRoundedRect(Rect rect, float radius, int segments, const Affine& w
         }
         for (int k = 1; k <= segments; ++k) indices_.insert(indices_.end(), {first, first + k, first + k + 1});
     }
+}
+
+void Mesh::AddPixels(int left, int top, int right, int bottom) {
+    if (right > left && bottom > top)
+        rects_.push_back({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                          static_cast<float>(bottom - top)});
+}
+
+void Mesh::AddRoundedRows(Rect rect, float radius, const Affine& world, SDL_Color color, Vec2 offset) {
+    Vec2 p = world.Apply({rect.x + offset.x, rect.y + offset.y});
+    Vec2 q = world.Apply({rect.x + rect.width + offset.x, rect.y + rect.height + offset.y});
+    float left = std::min(p.x, q.x), right = std::max(p.x, q.x);
+    float top = Screen::kHeight - std::max(p.y, q.y), bottom = Screen::kHeight - std::min(p.y, q.y);
+    float rx = std::min(radius * std::fabs(world.a), (right - left) / 2);
+    float ry = std::min(radius * std::fabs(world.d), (bottom - top) / 2);
+    if (rx <= 0 || ry <= 0) rx = ry = 0;
+    rectColor_ = color;
+    // Every edge is cut down to a whole pixel once, so the pieces meet
+    // without a seam whatever the shape's place.
+    auto pixel = [](float v) { return static_cast<int>(std::floor(v)); };
+    const int x0 = pixel(left), x1 = pixel(left + rx), x2 = pixel(right - rx), x3 = pixel(right);
+    const int y0 = pixel(top), y1 = pixel(top + ry), y2 = pixel(bottom - ry), y3 = pixel(bottom);
+    AddPixels(x0, y1, x3, y2);
+    AddPixels(x1, y0, x2, y1);
+    AddPixels(x1, y2, x2, y3);
+    // A corner row reaches as far as the arc at the row's middle.
+    auto corners = [&](int row, float fromCentre) {
+        float t = std::max(fromCentre / ry, 0.f);
+        if (t >= 1) return;
+        float inset = rx * (1 - std::sqrt(1 - t * t));
+        AddPixels(pixel(left + inset), row, x1, row + 1);
+        AddPixels(x2, row, pixel(right - inset), row + 1);
+    };
+    if (ry <= 0) return;
+    for (int row = y0; row < y1; ++row) corners(row, top + ry - (static_cast<float>(row) + 0.5f));
+    for (int row = y2; row < y3; ++row) corners(row, static_cast<float>(row) + 0.5f - (bottom - ry));
 }
 
 void Mesh::SnapForSoftware(SDL_Renderer* renderer) {

@@ -37,6 +37,11 @@ public:
     // filled as rectangles.
     void AddRoundedRect(Rect rect, float radius, int segments, const Affine& world, Rect uvRect,
                         SDL_Color color, Vec2 offset, bool plain);
+    // Whether plain rounded shapes that stay upright fill their corners row
+    // by row in whole pixels instead of as fans: right for SDL's software
+    // renderer at the canvas's own scale, which fills a triangle over its
+    // whole bounding box, so a card's four fans cost more than its face.
+    void SetCornerRows(bool on) { cornerRows_ = on; }
     // A quadrilateral given in canvas units, corners in order, with their
     // texture coordinates.
     void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], SDL_Color color);
@@ -49,6 +54,9 @@ public:
 private:
     void AddVertex(Vec2 canvas, Vec2 uv, SDL_Color color);
     void SnapForSoftware(SDL_Renderer* renderer);
+    bool TakesRects(bool plain, const Affine& world, SDL_Color color) const;
+    void AddRoundedRows(Rect rect, float radius, const Affine& world, SDL_Color color, Vec2 offset);
+    void AddPixels(int left, int top, int right, int bottom);
     Vec2 Uv(Vec2 local, Rect uvRect) const;
 
     std::vector<SDL_Vertex> vertices_;
@@ -57,6 +65,7 @@ private:
     std::vector<SDL_FRect> rects_;  // renderer pixels, whole numbers
     std::vector<SDL_FRect> strips_;
     SDL_Color rectColor_{};
+    bool cornerRows_ = false;
     Polygon scratch_;
 };
 

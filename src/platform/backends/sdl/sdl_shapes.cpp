@@ -13,6 +13,14 @@ float PixelsPerUnit(const Affine& world) { return std::sqrt(std::fabs(world.a * 
 
 bool ShowsWhole(const FillDraw& fill) { return !fill.filled || fill.amount >= 1; }
 
+// SDL's software renderer drawing one canvas unit to one pixel.
+bool SoftwareAtCanvasScale(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    float x = 0, y = 0;
+    SDL_RenderGetScale(renderer, &x, &y);
+    return x == 1 && y == 1 && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 void ShapeDrawer::DrawQuad(SDL_Renderer* renderer, const DrawCommand& quad, SDL_Texture* picture) {
@@ -20,6 +28,7 @@ void ShapeDrawer::DrawQuad(SDL_Renderer* renderer, const DrawCommand& quad, SDL_
     if (local.width <= 0 || local.height <= 0 || (quad.fill.filled && quad.fill.amount <= 0)) return;
     int segments = CornerSegments(quad.cornerRadius * PixelsPerUnit(quad.world));
     int count = 0;
+    mesh_.SetCornerRows(SoftwareAtCanvasScale(renderer));
     if (!ShowsWhole(quad.fill)) {
         RoundedRect(local, quad.cornerRadius, segments, shape_);
         count = FillPieces(shape_, local, quad.fill, pieces_, scratch_);

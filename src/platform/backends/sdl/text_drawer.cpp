@@ -57,6 +57,19 @@ bool OutlinePicture(const OutlineDraw& outline, float texel, GlyphSpread& spread
     return whole(outline.distance.x, spread.x) && whole(outline.distance.y, spread.y);
 }
 
+uint32_t Rgb(Color color) {
+    SDL_Color c = ToSdlColor(color);
+    return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+}
+
+// The colour of the four corners of a character's quad, or else white.
+uint32_t SharedRgb(const TextVertex* corners) {
+    uint32_t rgb = Rgb(corners[0].color);
+    for (int c = 1; c < kTextQuadCorners; ++c)
+        if (Rgb(corners[c].color) != rgb) return GlyphAtlas::kWhite;
+    return rgb;
+}
+
 TextVertex Lerp(const TextVertex& a, const TextVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, a.color + (b.color - a.color) * t};
 }
@@ -125,10 +138,10 @@ void TextDrawer::CollectGlyphs(SDL_Renderer* renderer, const DrawCommand& text) 
         // be rendered smaller.
         float texel = raster == pixels ? 1 / pixelScale : static_cast<float>(run.size) / static_cast<float>(raster);
         Vec2 offset = snap ? SnapOffset(text.world, {x, run.baseline}, pixelScale) : Vec2{};
-        auto quadOf = [&](const AtlasGlyph& g) {
+        auto quadOf = [&](const AtlasGlyph& g, uint32_t rgb) {
             float left = x + g.left * texel, right = left + g.width * texel;
             float top = run.baseline + g.top * texel, bottom = top - g.height * texel;
-            GlyphQuad quad{g.texture, {}, g.u0, g.v0, g.u1, g.v1};
+            GlyphQuad quad{g.texture, {}, g.u0, g.v0, g.u1, g.v1, rgb != GlyphAtlas::kWhite};
             const Vec2 corners[kTextQuadCorners] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
             for (int c = 0; c < kTextQuadCorners; ++c) {
                 quad.corners[c] = MapThrough(box, moved, corners[c]);
@@ -136,16 +149,20 @@ void TextDrawer::CollectGlyphs(SDL_Renderer* renderer, const DrawCommand& text) 
             }
             return quad;
         };
-        const AtlasGlyph& g = atlas_.Get(renderer, cp, raster, run.fontStyle);
-        if (!g.texture) return;
-        quads_.push_back(quadOf(g));
-        if (!text.outline.on) return;
         GlyphSpread spread;
-        if (snap && OutlinePicture(text.outline, texel, spread))
-            if (const AtlasGlyph& o = atlas_.Get(renderer, cp, raster, run.fontStyle, spread); o.texture) {
-                outlines_.push_back(quadOf(o));
-                return;
-            }
+        const bool outlinePicture = text.outline.on && snap && OutlinePicture(text.outline, texel, spread);
+        // An outline of four copies tints copies of the glyph itself: white.
+        const uint32_t rgb = text.outline.on && !outlinePicture ? GlyphAtlas::kWhite : SharedRgb(moved);
+        const AtlasGlyph& g = atlas_.Get(renderer, cp, raster, run.fontStyle, {}, rgb);
+        if (!g.texture) return;
+        quads_.push_back(quadOf(g, rgb));
+        if (!text.outline.on) return;
+        if (outlinePicture) {
+            const uint32_t outlineRgb = Rgb(text.outline.color);
+            if (const AtlasGlyph& o = atlas_.Get(renderer, cp, raster, run.fontStyle, spread, outlineRgb); o.texture)
+                outlines_.push_back(quadOf(o, outlineRgb));
+            return;
+        }
         copied_.push_back(quads_.back());
     });
 }
@@ -163,7 +180,9 @@ void TextDrawer::Append(SDL_Renderer* renderer, const DrawCommand& text, const G
         Vec2 p = text.world.Apply(quad.corners[c].position + offset);
         Color tint = quad.corners[c].color;
         tint.a *= fade;
-        vertices_.push_back({{p.x, Screen::kHeight - p.y}, ToSdlColor(color ? *color : tint), uv[c]});
+        SDL_Color drawn = ToSdlColor(color ? *color : tint);
+        if (quad.inked) drawn.r = drawn.g = drawn.b = 255;
+        vertices_.push_back({{p.x, Screen::kHeight - p.y}, drawn, uv[c]});
     }
     // Split along the bottom-right to top-left diagonal: SDL's software
     // renderer then sees an upright rectangle and copies it ten times

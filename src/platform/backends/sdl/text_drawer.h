@@ -8,8 +8,10 @@
 // turned and scaled. The outline comes first: the glyphs in the outline
 // colour, moved by (±x, ±y) of its distance. Unturned text whose outline is
 // opaque and moves whole texels takes each glyph's outline picture from the
-// atlas instead (one quad for the four copies, the same pixels). The
-// command's clip cuts it all.
+// atlas instead (one quad for the four copies, the same pixels). Pictures
+// are taken from the atlas in the colour they are drawn in where a glyph's
+// corners share one (the same pixels, blended faster). The command's clip
+// cuts it all.
 // Glyphs are rendered at the renderer's resolution (a canvas unit may cover
 // more or less than a pixel of a window), and unturned, unscaled text is
 // moved to whole pixels, so it stays sharp.
@@ -46,6 +48,7 @@ private:
         SDL_Texture* texture;
         TextVertex corners[kTextQuadCorners];  // local units, colour before fading
         float u0, v0, u1, v1;
+        bool inked = false;  // the picture is in the colour drawn, tinted by nothing but its alpha
     };
 
     void CollectGlyphs(SDL_Renderer* renderer, const DrawCommand& text);

@@ -123,13 +123,19 @@ TEST_F(DrawingTest, ARoundedCardIsEvenAcrossThePiecesItIsDrawnIn) {
     // off the pixel grid, so rounding has its chance to go wrong.
     Paint("Card", {100.3f, 100.6f, 200.4f, 120.2f}, {1, 1, 1, 0.5f})->cornerRadius = 30;
     Draw();
-    int uneven = 0;
+    int uneven = 0, cornersLeftOut = 0;
     for (int y = 102; y < 219; ++y)
         for (int x = 102; x < 299; ++x) {
             bool inCorner = (x < 131 || x > 270) && (y < 131 || y > 190);
-            if (!inCorner) uneven += !Near(At(x + 0.5f, y + 0.5f), {128, 128, 128, 255}, 1);
+            Rgba pixel = At(x + 0.5f, y + 0.5f);
+            // In the corners a pixel is in the card or out of it, never in
+            // two pieces at once.
+            bool out = inCorner && Near(pixel, kBlackPixel, 0);
+            cornersLeftOut += out;
+            if (!out) uneven += !Near(pixel, {128, 128, 128, 255}, 1);
         }
     EXPECT_EQ(uneven, 0);
+    EXPECT_GT(cornersLeftOut, 4 * 100);  // each 30-unit arc leaves some 130 of these pixels out
 }
 
 TEST_F(DrawingTest, ATurnedCardDrawsItsMappedCorners) {
