@@ -36,12 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyBelowTest,
 class BallLockTest : public LockFixture {
 protected:
     DisplacementDigitalLock& Lock(bool open = true) {
-        DisplacementDigitalLock& lock = MakeLock<DisplacementDigitalLock>("BallLock");
-        lock.replyAnswer = "I_Look_Lamp";
-        if (open) {
-            Open(lock);
-            Seconds(0.3f);
-        }
+        DisplacementDigitalLock& lock = LampLock<DisplacementDigitalLock>("BallLock");
+        if (open) OpenAndSettle(lock);
         return lock;
     }
     // Puts the ball over x and drops it; plays until it is back up.

@@ -16,12 +16,8 @@ namespace {
 class CounterLockTest : public LockFixture {
 protected:
     FourDigitPuzzle& Lock(bool open = true) {
-        FourDigitPuzzle& lock = MakeLock<FourDigitPuzzle>("CounterLock");
-        lock.replyAnswer = "I_Look_Lamp";
-        if (open) {
-            Open(lock);
-            Seconds(0.3f);
-        }
+        FourDigitPuzzle& lock = LampLock<FourDigitPuzzle>("CounterLock");
+        if (open) OpenAndSettle(lock);
         return lock;
     }
     static std::string Shown(const FourDigitPuzzle& lock) {
