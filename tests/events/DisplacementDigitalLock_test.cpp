@@ -194,23 +194,14 @@ TEST_F(BallLockTest, CloseButtonRemovesThePanelWithoutReply) {
 TEST_F(BallLockTest, HeldCardOpensNoPanel) {
     DisplacementDigitalLock& lock = Lock(false);
     lock.completeItem = "Door";
-    Ref<DisplacementDigitalLock> alive = &lock;
-    Open(lock);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(lock);
 }
 
 class BallLockReplayTest : public BallLockTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(BallLockReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    DisplacementDigitalLock& lock = Lock(false);
-    lock.loadGameExcute = GetParam().loadGameExcute;
-    Ref<DisplacementDigitalLock> alive = &lock;
-    Open(lock, true);
-    EXPECT_EQ(bool(alive), GetParam().loadGameExcute);
-    if (alive) {
-        EXPECT_EQ(alive->nowTargets.size(), 4u);
+    if (DisplacementDigitalLock* open = OpenInReplay(Lock(false), GetParam())) {
+        EXPECT_EQ(open->nowTargets.size(), 4u);
     }
 }
 
