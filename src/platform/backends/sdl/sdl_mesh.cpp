@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/sdl_mesh.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/core/scene.h"
@@ -149,16 +150,26 @@ void Mesh::AddRoundedRows(Rect rect, float radius, const Affine& world, SDL_Colo
     AddPixels(box.x1, box.y0, box.x2, box.y1);
     AddPixels(box.x1, box.y2, box.x2, box.y3);
     if (box.ry <= 0) return;
-    // A corner row reaches as far as the arc at the row's middle.
-    auto corners = [&](int row, float fromCentre) {
-        float t = std::max(fromCentre / box.ry, 0.f);
-        if (t >= 1) return;
-        float inset = box.rx * (1 - std::sqrt(1 - t * t));
-        AddPixels(PixelOf(box.left + inset), row, box.x1, row + 1);
-        AddPixels(box.x2, row, PixelOf(box.right - inset), row + 1);
+    // A corner row reaches as far as the arc at the row's middle; rows that
+    // reach as far as the one before join it.
+    auto cornerRows = [&](int firstRow, int endRow, auto fromCentre) {
+        int runStart = firstRow, runLeft = box.x1, runRight = box.x2;
+        auto endRun = [&](int row) {
+            AddPixels(runLeft, runStart, box.x1, row);
+            AddPixels(box.x2, runStart, runRight, row);
+        };
+        for (int row = firstRow; row < endRow; ++row) {
+            float t = std::max(fromCentre(static_cast<float>(row) + 0.5f) / box.ry, 0.f);
+            float inset = t >= 1 ? box.rx : box.rx * (1 - std::sqrt(1 - t * t));
+            int left = PixelOf(box.left + inset), right = PixelOf(box.right - inset);
+            if (left == runLeft && right == runRight) continue;
+            endRun(row);
+            runStart = row, runLeft = left, runRight = right;
+        }
+        endRun(endRow);
     };
-    for (int row = box.y0; row < box.y1; ++row) corners(row, box.top + box.ry - (static_cast<float>(row) + 0.5f));
-    for (int row = box.y2; row < box.y3; ++row) corners(row, static_cast<float>(row) + 0.5f - (box.bottom - box.ry));
+    cornerRows(box.y0, box.y1, [&](float middle) { return box.top + box.ry - middle; });
+    cornerRows(box.y2, box.y3, [&](float middle) { return middle - (box.bottom - box.ry); });
 }
 
 int Mesh::PaintedOver(Rect rect, float radius, const Affine& world, SDL_Rect (&cover)[2]) {
@@ -182,16 +193,15 @@ void Mesh::SnapForSoftware(SDL_Renderer* renderer, std::span<const SDL_Rect> pai
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
     strips_.clear();
-    SDL_Rect bounds{};
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // of them all
     for (const SDL_FRect& r : rects_) {
         int x0 = PixelOf(r.x), y0 = PixelOf(r.y), x1 = PixelOf(r.x + r.w), y1 = PixelOf(r.y + r.h);
-        SDL_Rect pixels{x0, y0, std::max(x1 - x0, 0), y1 - y0};
-        SDL_UnionRect(&bounds, &pixels, &bounds);
-        snapped_.push_back(pixels);
+        snapped_.push_back({x0, y0, std::max(x1 - x0, 0), y1 - y0});
+        left = std::min(left, x0), top = std::min(top, y0), right = std::max(right, x1), bottom = std::max(bottom, y1);
     }
     covers_.clear();
-    for (const SDL_Rect& cover : paintedOver)
-        if (SDL_HasIntersection(&cover, &bounds)) covers_.push_back(cover);
+    for (const SDL_Rect& c : paintedOver)
+        if (c.x < right && c.x + c.w > left && c.y < bottom && c.y + c.h > top) covers_.push_back(c);
     for (const SDL_Rect& r : snapped_) AddUncovered(r);
     snapped_.clear();
     rects_.swap(strips_);
