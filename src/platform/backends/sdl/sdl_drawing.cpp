@@ -9,10 +9,12 @@
 #include "platform/backends/sdl/sdl_cube.h"
 #include "platform/backends/sdl/sdl_cutout.h"
 #include "platform/backends/sdl/sdl_mesh.h"
+#include "platform/backends/sdl/sdl_overdraw.h"
 #include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_shapes.h"
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/core/scene.h"
+#include "platform/render/culling.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/screen_blur.h"
 
@@ -25,6 +27,20 @@ bool HasBlur(const DrawList& frame) {
                        [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Blur; });
 }
 
+// Whether the frame starts with a plain opaque rectangle over the whole
+// canvas, which leaves nothing of a clear to see where the output is the
+// canvas (a window's bars beside it still want clearing).
+bool StartsCovered(const DrawList& frame) {
+    if (frame.commands.empty()) return false;
+    const DrawCommand& first = frame.commands.front();
+    Rect extent;
+    return first.kind == DrawCommand::Kind::Quad && first.picture.empty() && !first.clipped &&
+           first.cornerRadius <= 0 && (!first.fill.filled || first.fill.amount >= 1) &&
+           ToSdlColor(first.color).a == 255 && first.world.b == 0 && first.world.c == 0 &&
+           DrawnExtent(first, extent) && extent.x <= 0 && extent.y <= 0 &&
+           extent.x + extent.width >= Screen::kWidth && extent.y + extent.height >= Screen::kHeight;
+}
+
 }  // namespace
 
 SdlDrawing::SdlDrawing(SDL_Renderer* renderer)
@@ -32,7 +48,8 @@ SdlDrawing::SdlDrawing(SDL_Renderer* renderer)
       pictures_(std::make_unique<PictureCache>(renderer)),
       shapes_(std::make_unique<ShapeDrawer>()),
       blur_(std::make_unique<BlurPass>(renderer)),
-      mesh_(std::make_unique<Mesh>()) {}
+      mesh_(std::make_unique<Mesh>()),
+      overdraw_(std::make_unique<Overdraw>()) {}
 
 SdlDrawing::~SdlDrawing() {
     if (canvasTarget_) SDL_DestroyTexture(canvasTarget_);
@@ -42,7 +59,7 @@ void SdlDrawing::Draw(const DrawList& frame) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     Unclip();
-    SDL_RenderClear(renderer_);
+    if (!StartsCovered(frame) || !OutputIsCanvas()) SDL_RenderClear(renderer_);
     bool viaCanvas = HasBlur(frame) && !OutputIsCanvas() && CanvasTarget();
     if (viaCanvas) {
         SDL_SetRenderTarget(renderer_, canvasTarget_);
@@ -58,17 +75,19 @@ void SdlDrawing::Draw(const DrawList& frame) {
 
 void SdlDrawing::DrawCommands(const DrawList& frame) {
     pointers_.clear();
-    for (const DrawCommand& command : frame.commands) {
+    overdraw_->Find(frame, DrawsWholePixels(renderer_));
+    for (size_t index = 0; index < frame.commands.size(); ++index) {
+        const DrawCommand& command = frame.commands[index];
         if (command.kind == DrawCommand::Kind::Pointer) pointers_.push_back(&command);
-        else DrawOne(command);
+        else DrawOne(command, index);
     }
     // The pointer is on top of everything, wherever it sits in the tree.
-    for (const DrawCommand* pointer : pointers_) DrawOne(*pointer);
+    for (const DrawCommand* pointer : pointers_) DrawOne(*pointer, frame.commands.size());
     drewPointer_ = !pointers_.empty();
     Unclip();
 }
 
-void SdlDrawing::DrawOne(const DrawCommand& command) {
+void SdlDrawing::DrawOne(const DrawCommand& command, size_t index) {
     using Kind = DrawCommand::Kind;
     if (command.kind == Kind::Blur) {
         Unclip();
@@ -82,7 +101,8 @@ void SdlDrawing::DrawOne(const DrawCommand& command) {
     switch (command.kind) {
         case Kind::Quad:
         case Kind::Pointer:
-            shapes_->DrawQuad(renderer_, command, command.picture.empty() ? nullptr : pictures_->Get(command.picture));
+            shapes_->DrawQuad(renderer_, command, command.picture.empty() ? nullptr : pictures_->Get(command.picture),
+                              overdraw_->Over(index, true), overdraw_->Over(index, false));
             break;
         case Kind::Text: SdlText::Draw(renderer_, command); break;
         case Kind::Cutout: DrawCutout(renderer_, command, *mesh_); break;

@@ -4,6 +4,7 @@
 // geometry buffers, the blur's buffers.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class PictureCache;
 class ShapeDrawer;
 class BlurPass;
 class Mesh;
+class Overdraw;
 
 class SdlDrawing {
 public:
@@ -39,7 +41,9 @@ public:
 
 private:
     void DrawCommands(const DrawList& frame);
-    void DrawOne(const DrawCommand& command);
+    // `index`: the command's place in the frame (past its end for the
+    // pointer, drawn last).
+    void DrawOne(const DrawCommand& command, size_t index);
     void ClipTo(const DrawCommand& command);
     void Unclip();
     bool OutputIsCanvas() const;
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<ShapeDrawer> shapes_;
     std::unique_ptr<BlurPass> blur_;
     std::unique_ptr<Mesh> mesh_;
+    std::unique_ptr<Overdraw> overdraw_;
     SDL_Texture* canvasTarget_ = nullptr;
     std::vector<const DrawCommand*> pointers_;
     bool clipped_ = false;

@@ -17,11 +17,45 @@ void SetBlend(SDL_Renderer* renderer, bool opaque) {
     SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// A rounded rectangle on the renderer's pixels (y down): its edges, the
+// corners' radii, and every edge cut down to a whole pixel once, so the
+// pieces meet without a seam whatever the shape's place. x0..x3 are the
+// left edge, the ends of the corners and the right edge; y0..y3 likewise.
+struct PixelBox {
+    float left, right, top, bottom, rx, ry;
+    int x0, x1, x2, x3, y0, y1, y2, y3;
+};
+
+int PixelOf(float v) { return static_cast<int>(std::floor(v)); }
+
+PixelBox PixelBoxOf(Rect rect, float radius, const Affine& world, Vec2 offset) {
+    Vec2 p = world.Apply({rect.x + offset.x, rect.y + offset.y});
+    Vec2 q = world.Apply({rect.x + rect.width + offset.x, rect.y + rect.height + offset.y});
+    PixelBox box{};
+    box.left = std::min(p.x, q.x), box.right = std::max(p.x, q.x);
+    box.top = Screen::kHeight - std::max(p.y, q.y), box.bottom = Screen::kHeight - std::min(p.y, q.y);
+    box.rx = std::min(radius * std::fabs(world.a), (box.right - box.left) / 2);
+    box.ry = std::min(radius * std::fabs(world.d), (box.bottom - box.top) / 2);
+    if (box.rx <= 0 || box.ry <= 0) box.rx = box.ry = 0;
+    box.x0 = PixelOf(box.left), box.x1 = PixelOf(box.left + box.rx);
+    box.x2 = PixelOf(box.right - box.rx), box.x3 = PixelOf(box.right);
+    box.y0 = PixelOf(box.top), box.y1 = PixelOf(box.top + box.ry);
+    box.y2 = PixelOf(box.bottom - box.ry), box.y3 = PixelOf(box.bottom);
+    return box;
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool DrawsWholePixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    float x = 0, y = 0;
+    SDL_RenderGetScale(renderer, &x, &y);
+    return x == 1 && y == 1 && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Mesh::Clear() {
@@ -109,36 +143,38 @@ void Mesh::AddPixels(int left, int top, int right, int bottom) {
 }
 
 void Mesh::AddRoundedRows(Rect rect, float radius, const Affine& world, SDL_Color color, Vec2 offset) {
-    Vec2 p = world.Apply({rect.x + offset.x, rect.y + offset.y});
-    Vec2 q = world.Apply({rect.x + rect.width + offset.x, rect.y + rect.height + offset.y});
-    float left = std::min(p.x, q.x), right = std::max(p.x, q.x);
-    float top = Screen::kHeight - std::max(p.y, q.y), bottom = Screen::kHeight - std::min(p.y, q.y);
-    float rx = std::min(radius * std::fabs(world.a), (right - left) / 2);
-    float ry = std::min(radius * std::fabs(world.d), (bottom - top) / 2);
-    if (rx <= 0 || ry <= 0) rx = ry = 0;
     rectColor_ = color;
-    // Every edge is cut down to a whole pixel once, so the pieces meet
-    // without a seam whatever the shape's place.
-    auto pixel = [](float v) { return static_cast<int>(std::floor(v)); };
-    const int x0 = pixel(left), x1 = pixel(left + rx), x2 = pixel(right - rx), x3 = pixel(right);
-    const int y0 = pixel(top), y1 = pixel(top + ry), y2 = pixel(bottom - ry), y3 = pixel(bottom);
-    AddPixels(x0, y1, x3, y2);
-    AddPixels(x1, y0, x2, y1);
-    AddPixels(x1, y2, x2, y3);
+    const PixelBox box = PixelBoxOf(rect, radius, world, offset);
+    AddPixels(box.x0, box.y1, box.x3, box.y2);
+    AddPixels(box.x1, box.y0, box.x2, box.y1);
+    AddPixels(box.x1, box.y2, box.x2, box.y3);
+    if (box.ry <= 0) return;
     // A corner row reaches as far as the arc at the row's middle.
     auto corners = [&](int row, float fromCentre) {
-        float t = std::max(fromCentre / ry, 0.f);
+        float t = std::max(fromCentre / box.ry, 0.f);
         if (t >= 1) return;
-        float inset = rx * (1 - std::sqrt(1 - t * t));
-        AddPixels(pixel(left + inset), row, x1, row + 1);
-        AddPixels(x2, row, pixel(right - inset), row + 1);
+        float inset = box.rx * (1 - std::sqrt(1 - t * t));
+        AddPixels(PixelOf(box.left + inset), row, box.x1, row + 1);
+        AddPixels(box.x2, row, PixelOf(box.right - inset), row + 1);
     };
-    if (ry <= 0) return;
-    for (int row = y0; row < y1; ++row) corners(row, top + ry - (static_cast<float>(row) + 0.5f));
-    for (int row = y2; row < y3; ++row) corners(row, static_cast<float>(row) + 0.5f - (bottom - ry));
+    for (int row = box.y0; row < box.y1; ++row) corners(row, box.top + box.ry - (static_cast<float>(row) + 0.5f));
+    for (int row = box.y2; row < box.y3; ++row) corners(row, static_cast<float>(row) + 0.5f - (box.bottom - box.ry));
 }
 
-void Mesh::SnapForSoftware(SDL_Renderer* renderer) {
+int Mesh::PaintedOver(Rect rect, float radius, const Affine& world, SDL_Rect (&cover)[2]) {
+    if (world.b != 0 || world.c != 0) return 0;
+    const PixelBox box = PixelBoxOf(rect, radius, world, {});
+    // A pixel in from every edge: what the face paints whatever rounding
+    // its own pieces meet.
+    cover[0] = {box.x0 + 1, box.y1 + 1, box.x3 - box.x0 - 2, box.y2 - box.y1 - 2};
+    cover[1] = {box.x1 + 1, box.y0 + 1, box.x2 - box.x1 - 2, box.y3 - box.y0 - 2};
+    int count = 0;
+    for (const SDL_Rect& r : cover)
+        if (r.w > 0 && r.h > 0) cover[count++] = r;
+    return count;
+}
+
+void Mesh::SnapForSoftware(SDL_Renderer* renderer, std::span<const SDL_Rect> paintedOver) {
     // SDL's software renderer cuts triangle corners down to whole pixels,
     // but a rectangle's position and size each on their own, which can
     // lose its last column or row. Its edges are cut down here the way the
@@ -146,15 +182,58 @@ void Mesh::SnapForSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
     strips_.clear();
+    SDL_Rect bounds{};
     for (const SDL_FRect& r : rects_) {
-        float x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::floor(r.x + r.w), y1 = std::floor(r.y + r.h);
-        // Its fill streams rows of 16 pixels or more past the cache, so the
-        // text blended over a card next reads them back from memory; narrower
-        // strips are written through the cache, several times faster in all.
-        for (float x = x0; x < x1 || x == x0; x += kStripWidth)
-            strips_.push_back({x, y0, std::min(x1 - x, kStripWidth), y1 - y0});
+        int x0 = PixelOf(r.x), y0 = PixelOf(r.y), x1 = PixelOf(r.x + r.w), y1 = PixelOf(r.y + r.h);
+        SDL_Rect pixels{x0, y0, std::max(x1 - x0, 0), y1 - y0};
+        SDL_UnionRect(&bounds, &pixels, &bounds);
+        snapped_.push_back(pixels);
     }
+    covers_.clear();
+    for (const SDL_Rect& cover : paintedOver)
+        if (SDL_HasIntersection(&cover, &bounds)) covers_.push_back(cover);
+    for (const SDL_Rect& r : snapped_) AddUncovered(r);
+    snapped_.clear();
     rects_.swap(strips_);
+}
+
+void Mesh::AddUncovered(const SDL_Rect& rect) {
+    inside_.clear();
+    for (const SDL_Rect& cover : covers_)
+        if (SDL_Rect part; SDL_IntersectRect(&rect, &cover, &part)) inside_.push_back(part);
+    if (inside_.empty()) {
+        AddStrips(rect);
+        return;
+    }
+    // Band by band between the covers' top and bottom edges, each band's
+    // covers span it whole: what lies between them is left.
+    edges_.assign({rect.y, rect.y + rect.h});
+    for (const SDL_Rect& c : inside_) edges_.insert(edges_.end(), {c.y, c.y + c.h});
+    std::sort(edges_.begin(), edges_.end());
+    edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+    for (size_t k = 0; k + 1 < edges_.size(); ++k) {
+        const int top = edges_[k], height = edges_[k + 1] - top;
+        spans_.clear();
+        for (const SDL_Rect& c : inside_)
+            if (c.y <= top && c.y + c.h >= top + height) spans_.push_back({c.x, c.x + c.w});
+        std::sort(spans_.begin(), spans_.end());
+        int x = rect.x;
+        for (auto [from, to] : spans_) {
+            if (from > x) AddStrips({x, top, from - x, height});
+            x = std::max(x, to);
+        }
+        if (x < rect.x + rect.w) AddStrips({x, top, rect.x + rect.w - x, height});
+    }
+}
+
+void Mesh::AddStrips(const SDL_Rect& r) {
+    // Its fill streams rows of 16 pixels or more past the cache, so the
+    // text blended over a card next reads them back from memory; narrower
+    // strips are written through the cache, several times faster in all.
+    const int right = r.x + r.w;
+    for (int x = r.x; x < right || x == r.x; x += kStripWidth)
+        strips_.push_back({static_cast<float>(x), static_cast<float>(r.y), static_cast<float>(std::min(right - x, kStripWidth)),
+                           static_cast<float>(r.h)});
 }
 
 void Mesh::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], SDL_Color color) {
@@ -163,9 +242,9 @@ void Mesh::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], SDL_Color col
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void Mesh::Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+void Mesh::Draw(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const SDL_Rect> paintedOver) {
     if (!rects_.empty()) {
-        SnapForSoftware(renderer);
+        SnapForSoftware(renderer, paintedOver);
         SDL_SetRenderDrawColor(renderer, rectColor_.r, rectColor_.g, rectColor_.b, rectColor_.a);
         SetBlend(renderer, rectColor_.a == 255);
         SDL_RenderFillRectsF(renderer, rects_.data(), static_cast<int>(rects_.size()));

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -16,6 +18,10 @@
 namespace tw {
 
 SDL_Color ToSdlColor(Color color);
+
+// Whether `renderer` is SDL's software renderer drawing one canvas unit to
+// one pixel, where plain shapes are filled pixel-exact.
+bool DrawsWholePixels(SDL_Renderer* renderer);
 
 class Mesh {
 public:
@@ -48,12 +54,22 @@ public:
 
     // Draws everything added, textured by `texture` when it is not null:
     // the rectangles first, then the triangles in the order added. Where
-    // rectangles and triangles overlap they must be of one colour.
-    void Draw(SDL_Renderer* renderer, SDL_Texture* texture);
+    // rectangles and triangles overlap they must be of one colour. On SDL's
+    // software renderer the rectangles leave out the pixels of
+    // `paintedOver` (renderer pixels), which opaque faces drawn later cover.
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const SDL_Rect> paintedOver = {});
+
+    // The pixels a plain opaque face of `rect` rounded by `radius` surely
+    // paints over when drawn with corner rows (see SetCornerRows): up to two
+    // rectangles, written into `cover`; returns how many (none when the
+    // face is turned).
+    static int PaintedOver(Rect rect, float radius, const Affine& world, SDL_Rect (&cover)[2]);
 
 private:
     void AddVertex(Vec2 canvas, Vec2 uv, SDL_Color color);
-    void SnapForSoftware(SDL_Renderer* renderer);
+    void SnapForSoftware(SDL_Renderer* renderer, std::span<const SDL_Rect> paintedOver);
+    void AddUncovered(const SDL_Rect& rect);
+    void AddStrips(const SDL_Rect& rect);
     bool TakesRects(bool plain, const Affine& world, SDL_Color color) const;
     void AddRoundedRows(Rect rect, float radius, const Affine& world, SDL_Color color, Vec2 offset);
     void AddPixels(int left, int top, int right, int bottom);
@@ -61,9 +77,13 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    static constexpr float kStripWidth = 15;  // pixels
+    static constexpr int kStripWidth = 15;  // pixels
     std::vector<SDL_FRect> rects_;  // renderer pixels, whole numbers
     std::vector<SDL_FRect> strips_;
+    // Scratch of SnapForSoftware.
+    std::vector<SDL_Rect> snapped_, covers_, inside_;
+    std::vector<int> edges_;
+    std::vector<std::pair<int, int>> spans_;
     SDL_Color rectColor_{};
     bool cornerRows_ = false;
     Polygon scratch_;

@@ -13,22 +13,15 @@ float PixelsPerUnit(const Affine& world) { return std::sqrt(std::fabs(world.a * 
 
 bool ShowsWhole(const FillDraw& fill) { return !fill.filled || fill.amount >= 1; }
 
-// SDL's software renderer drawing one canvas unit to one pixel.
-bool SoftwareAtCanvasScale(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    float x = 0, y = 0;
-    SDL_RenderGetScale(renderer, &x, &y);
-    return x == 1 && y == 1 && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 }  // namespace
 
-void ShapeDrawer::DrawQuad(SDL_Renderer* renderer, const DrawCommand& quad, SDL_Texture* picture) {
+void ShapeDrawer::DrawQuad(SDL_Renderer* renderer, const DrawCommand& quad, SDL_Texture* picture,
+                           std::span<const SDL_Rect> overOutline, std::span<const SDL_Rect> overFace) {
     const Rect& local = quad.local;
     if (local.width <= 0 || local.height <= 0 || (quad.fill.filled && quad.fill.amount <= 0)) return;
     int segments = CornerSegments(quad.cornerRadius * PixelsPerUnit(quad.world));
     int count = 0;
-    mesh_.SetCornerRows(SoftwareAtCanvasScale(renderer));
+    mesh_.SetCornerRows(DrawsWholePixels(renderer));
     if (!ShowsWhole(quad.fill)) {
         RoundedRect(local, quad.cornerRadius, segments, shape_);
         count = FillPieces(shape_, local, quad.fill, pieces_, scratch_);
@@ -47,11 +40,11 @@ void ShapeDrawer::DrawQuad(SDL_Renderer* renderer, const DrawCommand& quad, SDL_
         SDL_Color color = ToSdlColor(quad.outline.color);
         Vec2 d = quad.outline.distance;
         for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) add(color, offset);
-        mesh_.Draw(renderer, picture);
+        mesh_.Draw(renderer, picture, overOutline);
     }
     mesh_.Clear();
     add(ToSdlColor(quad.color), {});
-    mesh_.Draw(renderer, picture);
+    mesh_.Draw(renderer, picture, overFace);
 }
 
 }  // namespace tw

@@ -186,6 +186,43 @@ TEST_F(DrawingTest, AFilledImageShowsItsShare) {
     EXPECT_TRUE(Near(At(250, 250), kBlackPixel));
 }
 
+// Faces drawn over other fills leave those pixels out of the fills beneath,
+// and a frame that starts with an opaque screen is not cleared first: any
+// pixel the second frame leaves unwritten would still be the first
+// frame's green.
+TEST_F(DrawingTest, EveryPixelIsDrawnAgainUnderOpaqueFaces) {
+    const Color kGreen{0, 1, 0, 1};
+    Node* screen = &Paint("Screen", {0, 0, 720, 1280}, kGreen)->GetNode();
+    Draw();
+    screen->GetComponent<Image>()->color = kBlue;
+    Image* panel = Paint("Panel", {40.4f, 300.7f, 640.2f, 500.1f}, kRed);
+    panel->cornerRadius = 24;
+    Outline* outline = panel->GetNode().AddComponent<Outline>();
+    outline->effectColor = kBlack;
+    outline->effectDistance = {3, -3};
+    for (int k = 0; k < 6; ++k)
+        Paint("Card" + std::to_string(k), {60.3f + 205.6f * static_cast<float>(k % 3), 340.5f + 97.2f * static_cast<float>(k / 3), 190.1f, 80.6f},
+              kWhite)
+            ->cornerRadius = 18;
+    Node* window = Box("Window", {100, 600, 300, 50});
+    window->AddComponent<Clip>();
+    Paint("Clipped", {50, 580, 500, 120}, kWhite, window)->cornerRadius = 18;
+    Paint("Glass", {300, 500, 200, 200}, {1, 1, 1, 0.5f})->cornerRadius = 18;
+    Draw();
+    int stale = 0;
+    for (int y = 0; y < Screen::kPixelHeight; ++y)
+        for (int x = 0; x < Screen::kPixelWidth; ++x) {
+            Rgba p = pixels.At(x, y);
+            stale += p.r == 0 && p.g == 255 && p.b == 0;
+        }
+    EXPECT_EQ(stale, 0);
+
+    // Without an opaque screen first the frame is cleared to black.
+    screen->SetActive(false);
+    Draw();
+    EXPECT_TRUE(Near(At(10, 10), kBlackPixel));
+}
+
 class DrawingPictureTest : public DrawingTest {
 protected:
     void SetUp() override {
