@@ -271,6 +271,10 @@ BENCHMARK(BM_LevelFirstFrame)
     ->Unit(benchmark::kMillisecond);
 
 
+// One frame of the level at rest: a function of its own, so that
+// bench/frame_instructions.sh counts these frames and no others.
+[[gnu::noinline]] void SteadyFrame() { Frame::Run(1 / 60.f); }
+
 // A frame of a level at rest with its cards on the table, drawn the way a
 // window draws it (SDL's software renderer, 720 x 1280). The cards that do
 // not fit lie below the screen's edge.
@@ -289,7 +293,7 @@ void BM_LevelFrameWithCards(benchmark::State& state) {
     for (int frames = 0; frames < 60; ++frames) Frame::Run(1 / 60.f);  // the cards have come in
     const int cards = static_cast<int>(Node::FindInScene("Canvas/AnswerGroup")->ChildCount());
     if (cards != state.range(0) + 2) state.SkipWithError("the level does not hold its cards");
-    for (auto _ : state) Frame::Run(1 / 60.f);
+    for (auto _ : state) SteadyFrame();
     state.counters["commands"] = static_cast<double>(Frame::LastDrawList().commands.size());
     Display::Install(nullptr);
 }

@@ -36,12 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyBelowTest,
 class BallLockTest : public LockFixture {
 protected:
     DisplacementDigitalLock& Lock(bool open = true) {
-        DisplacementDigitalLock& lock = MakeLock<DisplacementDigitalLock>("BallLock");
-        lock.replyAnswer = "I_Look_Lamp";
-        if (open) {
-            Open(lock);
-            Seconds(0.3f);
-        }
+        DisplacementDigitalLock& lock = LampLock<DisplacementDigitalLock>("BallLock");
+        if (open) OpenAndSettle(lock);
         return lock;
     }
     // Puts the ball over x and drops it; plays until it is back up.
@@ -198,23 +194,14 @@ TEST_F(BallLockTest, CloseButtonRemovesThePanelWithoutReply) {
 TEST_F(BallLockTest, HeldCardOpensNoPanel) {
     DisplacementDigitalLock& lock = Lock(false);
     lock.completeItem = "Door";
-    Ref<DisplacementDigitalLock> alive = &lock;
-    Open(lock);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(lock);
 }
 
 class BallLockReplayTest : public BallLockTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(BallLockReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    DisplacementDigitalLock& lock = Lock(false);
-    lock.loadGameExcute = GetParam().loadGameExcute;
-    Ref<DisplacementDigitalLock> alive = &lock;
-    Open(lock, true);
-    EXPECT_EQ(bool(alive), GetParam().loadGameExcute);
-    if (alive) {
-        EXPECT_EQ(alive->nowTargets.size(), 4u);
+    if (DisplacementDigitalLock* open = OpenInReplay(Lock(false), GetParam())) {
+        EXPECT_EQ(open->nowTargets.size(), 4u);
     }
 }
 

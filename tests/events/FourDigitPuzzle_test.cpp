@@ -16,12 +16,8 @@ namespace {
 class CounterLockTest : public LockFixture {
 protected:
     FourDigitPuzzle& Lock(bool open = true) {
-        FourDigitPuzzle& lock = MakeLock<FourDigitPuzzle>("CounterLock");
-        lock.replyAnswer = "I_Look_Lamp";
-        if (open) {
-            Open(lock);
-            Seconds(0.3f);
-        }
+        FourDigitPuzzle& lock = LampLock<FourDigitPuzzle>("CounterLock");
+        if (open) OpenAndSettle(lock);
         return lock;
     }
     static std::string Shown(const FourDigitPuzzle& lock) {
@@ -137,23 +133,14 @@ TEST_F(CounterLockTest, HeldCardOpensNoPanelAndHidesTheHint) {
     lock.completeItem = "Door";
     Node* hint = Node::Create("Hint", &lock.GetNode());
     lock.tipObj = hint;
-    Ref<FourDigitPuzzle> alive = &lock;
-    Open(lock);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(lock);
 }
 
 class CounterReplayTest : public CounterLockTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(CounterReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    FourDigitPuzzle& lock = Lock(false);
-    lock.loadGameExcute = GetParam().loadGameExcute;
-    Ref<FourDigitPuzzle> alive = &lock;
-    Open(lock, true);
-    EXPECT_EQ(bool(alive), GetParam().loadGameExcute);
-    if (alive) {
-        EXPECT_EQ(alive->nowNumber, "0000");
+    if (FourDigitPuzzle* open = OpenInReplay(Lock(false), GetParam())) {
+        EXPECT_EQ(open->nowNumber, "0000");
     }
 }
 

@@ -17,11 +17,7 @@ class TileLockTest : public LockFixture {
 protected:
     GraphicLock2x2& Lock(const std::string& deviceStatus) {
         if (!deviceStatus.empty()) Hub().SetEventData("DeviceStatus", deviceStatus);
-        GraphicLock2x2& lock = MakeLock<GraphicLock2x2>("TileLock");
-        lock.replyAnswer = "I_Look_Lamp";
-        Open(lock);
-        Seconds(0.3f);
-        return lock;
+        return OpenLampLock<GraphicLock2x2>("TileLock");
     }
     static bool Blank(const GraphicLock2x2& lock, int tile) {
         const Node& node = *lock.textureRectTransfors[static_cast<size_t>(tile)];

@@ -37,13 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GetAngleTest,
 
 class PatternLockTest : public LockFixture {
 protected:
-    GraphicLock& Lock() {
-        GraphicLock& lock = MakeLock<GraphicLock>("PatternLock");
-        lock.replyAnswer = "I_Look_Lamp";
-        Open(lock);
-        Seconds(0.3f);
-        return lock;
-    }
+    GraphicLock& Lock() { return OpenLampLock<GraphicLock>("PatternLock"); }
     static Vec2 DotAt(const GraphicLock& lock, int dot) {
         return lock.items[static_cast<size_t>(dot)]->GetNode().ScreenRect().Center();
     }

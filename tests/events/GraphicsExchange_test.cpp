@@ -15,13 +15,7 @@ namespace {
 
 class PictureBoardTest : public LockFixture {
 protected:
-    GraphicsExchange& Lock() {
-        GraphicsExchange& lock = MakeLock<GraphicsExchange>("PictureBoard");
-        lock.replyAnswer = "I_Look_Lamp";
-        Open(lock);
-        Seconds(0.3f);
-        return lock;
-    }
+    GraphicsExchange& Lock() { return OpenLampLock<GraphicsExchange>("PictureBoard"); }
     static std::vector<int> Markers(const GraphicsExchange& lock) {
         std::vector<int> shown;
         for (size_t place = 0; place < lock.moveTips.size(); ++place)

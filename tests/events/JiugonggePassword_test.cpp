@@ -251,13 +251,8 @@ TEST_F(SwitchGridRulesTest, ACellTemplateWithoutACellIsReportedAndTheGridStillOp
 class SwitchGridReplayTest : public SwitchGridFixture, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(SwitchGridReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    JiugonggePassword& grid = MakeLock<JiugonggePassword>("JiugonggePassword");
-    grid.loadGameExcute = GetParam().loadGameExcute;
-    Ref<JiugonggePassword> alive = &grid;
-    Open(grid, true);
-    ASSERT_EQ(bool(alive), GetParam().opens);
-    if (alive) {
-        EXPECT_EQ(alive->items.size(), 9u);
+    if (JiugonggePassword* open = OpenInReplay(MakeLock<JiugonggePassword>("JiugonggePassword"), GetParam())) {
+        EXPECT_EQ(open->items.size(), 9u);
     }
 }
 

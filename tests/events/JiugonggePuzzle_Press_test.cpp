@@ -118,11 +118,7 @@ TEST_F(PressGridTest, AKeyNumberBeyondItsFacesIsReportedAndIgnored) {
 TEST_F(PressGridTest, TheCardItGivesKeepsItShut) {
     JiugonggePuzzle_Press& keys = MakeKeys();
     keys.completeItem = "Door";  // held
-    Ref<JiugonggePuzzle_Press> alive = &keys;
-    Open(keys);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(keys);
 }
 
 TEST_F(PressGridTest, ASolvedGridTakesNoFurtherInputAndRepliesOnce) {
@@ -149,13 +145,8 @@ TEST_F(PressGridTest, TheCloseButtonRemovesItAfterItsTweenWithoutReply) {
 class PressGridReplayTest : public PressGridTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(PressGridReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    JiugonggePuzzle_Press& keys = MakeKeys();
-    keys.loadGameExcute = GetParam().loadGameExcute;
-    Ref<JiugonggePuzzle_Press> alive = &keys;
-    Open(keys, true);
-    ASSERT_EQ(bool(alive), GetParam().opens);
-    if (alive) {
-        EXPECT_TRUE(alive->uTweenScales[0]->Enabled());
+    if (JiugonggePuzzle_Press* open = OpenInReplay(MakeKeys(), GetParam())) {
+        EXPECT_TRUE(open->uTweenScales[0]->Enabled());
     }
 }
 

@@ -2,7 +2,8 @@
 // a level designer's trial opens it: at the largest text size none of its
 // labels is cut or spills where it did not at the normal size; and with a
 // font of tall lines, as the Chinese fonts have, every label that has text
-// shows some of it at both sizes.
+// shows some of it at both sizes. Each panel's face also keeps clear of the
+// canvas edges, and its device lies inside the face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +91,7 @@ protected:
     // Opens the panel of the test's template; false (with a failure) when
     // it did not open.
     bool OpenPanel();
+    std::string PanelPath() const { return "Canvas/" + fs::path(GetParam()).filename().string(); }
 
 private:
     std::optional<testsupport::GameWorld> world_;
@@ -106,7 +108,7 @@ bool PanelTextSizeTest::OpenPanel() {
         ADD_FAILURE() << "the game scene did not load under " << path;
         return false;
     }
-    const std::string panelPath = "Canvas/" + fs::path(path).filename().string();
+    const std::string panelPath = PanelPath();
     for (int i = 0; i < 30; ++i) tw::Frame::Run(1 / 60.f);  // open, its tweens over
     // A screen panel that is no event (the hall's choice) is put on the
     // canvas as its opener puts it there.
@@ -143,6 +145,38 @@ TEST_P(PanelTextSizeTest, EveryLabelWithTextShowsWithAFontOfTallLines) {
                                              << (size == tw::TextSize::Normal ? "normal" : "largest") << " text size";
     }
     tw::ReaderSettings::Set({});
+}
+
+// The canvas margin every panel keeps: a face out to the screen's edge
+// reads as a mistake on a phone, and its corners get lost under rounded
+// screens.
+constexpr float kCanvasMargin = 40;
+constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
+
+bool Inside(const tw::Rect& inner, const tw::Rect& outer, float margin) {
+    const float slack = 0.5f;  // rounding of the layout
+    return inner.x + slack >= outer.x + margin && inner.y + slack >= outer.y + margin &&
+           inner.x + inner.width <= outer.x + outer.width - margin + slack &&
+           inner.y + inner.height <= outer.y + outer.height - margin + slack;
+}
+
+std::string Describe(const tw::Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
+           std::to_string(r.height) + "]";
+}
+
+TEST_P(PanelTextSizeTest, TheFaceKeepsClearOfTheCanvasEdgesAndHoldsItsDevice) {
+    if (!OpenPanel()) return;
+    const tw::Node* face = tw::Node::FindInScene(PanelPath() + "/Face");
+    ASSERT_NE(face, nullptr) << PanelPath() << " has no face";
+    const tw::Rect faceRect = face->ScreenRect();
+    EXPECT_TRUE(Inside(faceRect, {0, 0, kCanvasWidth, kCanvasHeight}, kCanvasMargin))
+        << "the face " << Describe(faceRect) << " comes nearer than " << kCanvasMargin << " to the canvas edge";
+    if (const tw::Node* device = tw::Node::FindInScene(PanelPath() + "/Device")) {
+        const tw::Rect deviceRect = device->ScreenRect();
+        EXPECT_TRUE(Inside(deviceRect, faceRect, 0))
+            << "the device " << Describe(deviceRect) << " reaches out of the face " << Describe(faceRect);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelTextSizeTest, ::testing::ValuesIn(PanelTemplates()),

@@ -170,23 +170,14 @@ TEST_F(MorseCodeTest, TheCloseButtonRemovesItAfterItsTweenWithoutReply) {
 TEST_F(MorseCodeTest, TheCardItGivesKeepsItShut) {
     MorseCode& key = MakeKey();
     key.completeItem = "Door";  // held
-    Ref<MorseCode> alive = &key;
-    Open(key);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(key);
 }
 
 class MorseReplayTest : public MorseCodeTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(MorseReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    MorseCode& key = MakeKey();
-    key.loadGameExcute = GetParam().loadGameExcute;
-    Ref<MorseCode> alive = &key;
-    Open(key, true);
-    ASSERT_EQ(bool(alive), GetParam().opens);
-    if (alive) {
-        EXPECT_TRUE(alive->uTweenScales[0]->Enabled());
+    if (MorseCode* open = OpenInReplay(MakeKey(), GetParam())) {
+        EXPECT_TRUE(open->uTweenScales[0]->Enabled());
     }
 }
 

@@ -78,11 +78,7 @@ TEST_P(AlreadySolvedTest, HeldCardTypesIsOpenedAndTheLockNeverShows) {
     PasswordJudging* lock = GetParam().secondBase ? static_cast<PasswordJudging*>(&MakeEvent<EvLock2>())
                                                   : static_cast<PasswordJudging*>(&MakeEvent<EvLock>());
     lock->completeItem = "Door";
-    Ref<PasswordJudging> alive = lock;
-    Open(*lock);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(*lock);
     EXPECT_EQ(SavedReplies(), "");
 }
 

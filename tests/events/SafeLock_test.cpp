@@ -18,11 +18,9 @@ namespace {
 class SafeLockTest : public LockFixture {
 protected:
     SafeLock& Dial() {
-        SafeLock& lock = MakeLock<SafeLock>("SafeLock");
-        lock.replyAnswer = "I_Look_Lamp";
+        SafeLock& lock = LampLock<SafeLock>("SafeLock");
         lock.arrowMoveSpeed = 0.1f;
-        Open(lock);
-        Seconds(0.3f);
+        OpenAndSettle(lock);
         return lock;
     }
     // Presses the number and waits until the pointer got there.

@@ -104,11 +104,7 @@ TEST_F(WordpassTest, CloseButtonRemovesThePanelWithoutReply) {
 TEST_F(WordpassTest, HeldCardOpensNoPanel) {
     Wordpass& lock = Lock({{"M"}}, "M");
     lock.completeItem = "Door";
-    Ref<Wordpass> alive = &lock;
-    Open(lock);
-    EXPECT_FALSE(alive);
-    UntilTyped();
-    EXPECT_EQ(ResultShown(), "Already open.");
+    ExpectAlreadyOpen(lock);
 }
 
 TEST_F(WordpassTest, WheelTemplateWithoutAWordIsReportedAndTheRestWorks) {
@@ -124,13 +120,8 @@ TEST_F(WordpassTest, WheelTemplateWithoutAWordIsReportedAndTheRestWorks) {
 class WordpassReplayTest : public WordpassTest, public ::testing::WithParamInterface<LockReplayCase> {};
 
 TEST_P(WordpassReplayTest, OpensInAReplayOnlyWithLoadGameExcute) {
-    Wordpass& lock = Lock({{"M"}}, "M");
-    lock.loadGameExcute = GetParam().loadGameExcute;
-    Ref<Wordpass> alive = &lock;
-    Open(lock, true);
-    EXPECT_EQ(bool(alive), GetParam().loadGameExcute);
-    if (alive) {
-        EXPECT_EQ(alive->words.size(), 1u);
+    if (Wordpass* open = OpenInReplay(Lock({{"M"}}, "M"), GetParam())) {
+        EXPECT_EQ(open->words.size(), 1u);
     }
 }
 

@@ -35,7 +35,10 @@ void PrintTo(const RandomWalk& walk, std::ostream* os) {
 
 constexpr size_t kSteps = 1500;
 
-class RandomPlayTest : public ::testing::TestWithParam<RandomWalk> {
+// Walks of kind W, each in a game world of its own whose settings the game
+// reads again; a test may start its world over (NewWorld).
+template <class W>
+class OwnWorldTest : public ::testing::TestWithParam<W> {
 protected:
     void SetUp() override { NewWorld(); }
     void TearDown() override {
@@ -44,8 +47,18 @@ protected:
     }
     void NewWorld() {
         world_.reset();
-        world_.emplace(TRIWORD_CONTENT_DIR, "triword-random-play");
+        world_.emplace(TRIWORD_CONTENT_DIR, "triword-walk");
         GameSettings::Reload();
+        StartRecord();
+    }
+    // What the walk's record holds before the game starts.
+    virtual void StartRecord() {}
+    std::optional<testsupport::GameWorld> world_;
+};
+
+class RandomPlayTest : public OwnWorldTest<RandomWalk> {
+protected:
+    void StartRecord() override {
         if (GetParam().farAlready) ComeFar();
     }
     static void ComeFar() {
@@ -69,7 +82,6 @@ protected:
         scenes = player.Scenes();
         return actions;
     }
-    std::optional<testsupport::GameWorld> world_;
 };
 
 TEST_P(RandomPlayTest, NothingBreaksAndTheRecordStaysReadable) {
@@ -115,17 +127,9 @@ struct GuidedWalk {
 
 void PrintTo(const GuidedWalk& walk, std::ostream* os) { *os << "seed " << walk.seed << ", " << walk.steps << " steps"; }
 
-class GuidedPlayTest : public ::testing::TestWithParam<GuidedWalk> {
+class GuidedPlayTest : public OwnWorldTest<GuidedWalk> {
 protected:
-    void SetUp() override { NewWorld(); }
-    void TearDown() override {
-        GameSettings::Reload();
-        world_.reset();
-    }
-    void NewWorld() {
-        world_.reset();
-        world_.emplace(TRIWORD_CONTENT_DIR, "triword-guided-play");
-        GameSettings::Reload();
+    void StartRecord() override {
         PlayerData& record = *PlayerData::Create();
         record.isSelectLanguage = true;
         record.isShowAdsTip = true;
@@ -134,7 +138,6 @@ protected:
         record.unLockLevel_new[0] = 6;
         ASSERT_TRUE(record.Save());
     }
-    std::optional<testsupport::GameWorld> world_;
 };
 
 TEST_P(GuidedPlayTest, FromTheHallThroughAChosenLevelToItsEnding) {

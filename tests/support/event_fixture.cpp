@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/PlayerData.h"
+#include "platform/core/ref.h"
 #include "platform/io/templates.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,14 @@ void EventFixture::SetUp() {
 EventBase* EventFixture::MakeFromTemplate(const std::string& path) {
     tw::Node* node = tw::Templates::Instantiate(path, Hub().GetCanvasTransform());
     return node ? node->GetComponent<EventBase>() : nullptr;
+}
+
+void EventFixture::ExpectAlreadyOpen(EventBase& lock) {
+    tw::Ref<EventBase> alive = &lock;
+    Open(lock);
+    EXPECT_FALSE(alive);
+    UntilTyped();
+    EXPECT_EQ(ResultShown(), "Already open.");
 }
 
 std::string EventFixture::SavedReplies() { return PlayerData::Create()->tempLevelData; }

@@ -31,6 +31,9 @@ protected:
     EventBase* MakeFromTemplate(const std::string& path);
     // EventBase::Init with the level's hub.
     void Open(EventBase& event, bool isLoadGame = false) { event.Init(&Hub(), isLoadGame); }
+    // Opens a lock whose card is held already: it opens no panel, is gone
+    // at once, and the result panel types "Already open.".
+    void ExpectAlreadyOpen(EventBase& lock);
 
     // The level save: ",key,key..." of every reply whose outcome reached
     // its save step.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/node.h"
+#include "platform/core/ref.h"
 #include "support/event_fixture.h"
 
 class LampsAndKeysFixture : public EventFixture {
@@ -31,6 +32,17 @@ protected:
     // 0.1 s later and gone after its 0.2 s closing tween, and nothing was
     // replied.
     static void ExpectClosesWithoutReply(tw::Component& lock);
+    // Opens the lock as a replay does, with the case's loadGameExcute: it
+    // must stay open exactly when the case says. The lock while it is open,
+    // else null.
+    template <class T, class Case>
+    T* OpenInReplay(T& lock, const Case& replay) {
+        lock.loadGameExcute = replay.loadGameExcute;
+        tw::Ref<T> alive = &lock;
+        Open(lock, true);
+        EXPECT_EQ(bool(alive), replay.opens);
+        return alive.Get();
+    }
 };
 
 // The two cases of a lock's loadGameExcute in a replay, for a test of

@@ -7,18 +7,9 @@
 # button leads into the hall (chapel_end_to_hall.txt).
 #   chapel_play.sh TRIWORD DATA_DIR
 set -euo pipefail
-source "$(dirname "$0")/../feel/common.bash"
+source "$(dirname "$0")/common.bash"
 
 english chapel
-out=$(play chapel play_level_1_5.txt --level 1-5)
-[ "$(tail -n 1 <<<"$out")" = GameScene ] || fail "the level did not stay in its scene:" "$out"
-grep -qx NextLevelButton <<<"$out" || fail "no end screen with its next-level button:" "$out"
-grep -q '"tempLevelData":""' "$data/chapel/Data/PlayerData.json" ||
-    fail "the end screen left the level's save:" "$(cat "$data/chapel/Data/PlayerData.json")"
-# A record that has already shown the advert notice, which would stand
-# between the end screen and the next level.
-mkdir -p "$data/hall/Data"
-echo '{"language":"English","isShowAdsTip":true}' >"$data/hall/Data/PlayerData.json"
-into=$(play hall chapel_end_to_hall.txt --level 1-5 --event Templates/Game/Event/Public/GameEnd)
-[ "$into" = GameScene ] || fail "the chapel's end screen did not lead into the hall:" "$into"
+end_screen chapel 5 play_level_1_5.txt
+end_screen_leads_on hall 5 chapel_end_to_hall.txt
 echo "level 1-5 played to its end screen, which leads into the hall"

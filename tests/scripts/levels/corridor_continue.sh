@@ -7,28 +7,14 @@
 # remembers is in its cards and its replies.)
 #   corridor_continue.sh TRIWORD DATA_DIR
 set -euo pipefail
-triword=$1 data=$2 here=$(dirname "$0")
-rm -rf "$data"
-mkdir -p "$data/Data"
-echo '{"language":"English","unLockLevel_new":[2,1],"isOldDataToNew":true}' > "$data/Data/PlayerData.json"
-fail() { echo "$1"; printf '%s\n' "$2"; exit 1; }
+source "$(dirname "$0")/common.bash"
 
-left=$(cat "$here/corridor_first_half.txt" "$here/corridor_leave.txt" |
-    "$triword" --headless --level 1-2 --data "$data" --script - 2>"$data/left.log") ||
-    fail "the first half could not be played:" "$(grep -v '^\[info\]' "$data/left.log" | tail -n 5)"
-[ "$(printf '%s\n' "$left" | tail -n 1)" = HomeScene ] || fail "the menu button did not lead home:" "$left"
-held=$(printf '%s\n' "$left" | sed '1d;$d')  # without the hint line and the scene
-
-continued=$(cat "$here/corridor_continued.txt" "$here/corridor_second_half.txt" |
-    "$triword" --headless --level 1-2 --continue --data "$data" --script - 2>"$data/continued.log") ||
-    fail "the continued corridor went otherwise:" "$(grep -v '^\[info\]' "$data/continued.log" | tail -n 5)"
-after=$(printf '%s\n' "$continued" | head -n "$(printf '%s\n' "$held" | wc -l)")
-[ "$after" = "$held" ] || fail "cards when leaving: $(echo $held); after continuing:" "$after"
-canvas=$(printf '%s\n' "$continued" | sed -n "$(( $(printf '%s\n' "$held" | wc -l) + 1 )),/^GameScene$/p")
+start_record corridor '{"language":"English","unLockLevel_new":[2,1],"isOldDataToNew":true}'
+leave corridor 2 corridor_first_half.txt corridor_leave.txt
+held=$(sed 1d <<<"$held")  # without the hint line
+continue_holding corridor 2 corridor_continued.txt corridor_second_half.txt
 grep -qx AnswerGroup <<<"$canvas" || fail "the level's screen was not listed:" "$continued"
 grep -qx HairpinLock <<<"$canvas" && fail "the solved pin lock opened again:" "$canvas"
-[ "$(printf '%s\n' "$continued" | tail -n 1)" = HomeScene ] || fail "the continued corridor did not end:" "$continued"
-for log in "$data/left.log" "$data/continued.log"; do
-    if grep -q '^\[error\]' "$log"; then fail "the game logged errors:" "$(grep '^\[error\]' "$log")"; fi
-done
-echo "the corridor continued half-way with the same $(printf '%s\n' "$held" | wc -l) cards and panels, and finished"
+[ "$(tail -n 1 <<<"$continued")" = HomeScene ] || fail "the continued corridor did not end:" "$continued"
+no_errors_logged
+echo "the corridor continued half-way with the same $(wc -l <<<"$held") cards and panels, and finished"

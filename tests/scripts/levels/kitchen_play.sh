@@ -7,24 +7,9 @@
 # changes no bit.
 #   kitchen_play.sh TRIWORD DATA_DIR
 set -euo pipefail
-source "$(dirname "$0")/../feel/common.bash"
+source "$(dirname "$0")/common.bash"
 
-mkdir -p "$data/kitchen/Data"
-echo '{"language":"English","isShowAdsTip":true,"isOldDataToNew":true,"unLockLevel_new":[8,1]}' \
-    >"$data/kitchen/Data/PlayerData.json"
-record=$data/kitchen/Data/PlayerData.json analytics=$data/kitchen/analytics.jsonl
-out=$(play kitchen kitchen_play.txt --level 1-8)
-[ "$(tail -n 1 <<<"$out")" = HomeScene ] || fail "the ending did not lead home:" "$out"
-for field in '"completeStory":\[2,0\]' '"unLockLevel_new":\[9,1\]' '"tempLevelData":""'; do
-    grep -q "$field" "$record" || fail "the record lacks $field after the ending:" "$(cat "$record")"
-done
-[ "$(grep -c '"event":"LevelComplete"' "$analytics")" = 1 ] &&
-    grep -q '"event":"LevelComplete".*"values":{"Story":1,"Level":8}' "$analytics" ||
-    fail "expected one LevelComplete for level 8:" "$(cat "$analytics")"
-
-again=$(play kitchen kitchen_ending_again.txt --level 1-8 --event Templates/Game/Event/Series_1/8/CellarEnding)
-[ "$again" = HomeScene ] || fail "the ending reached again did not lead home:" "$again"
-grep -q '"completeStory":\[2,0\]' "$record" || fail "the second ending changed the record:" "$(cat "$record")"
-[ "$(grep -c '"event":"LevelComplete"' "$analytics")" = 1 ] ||
-    fail "the second ending sent another LevelComplete:" "$(cat "$analytics")"
+start_record kitchen '{"language":"English","isShowAdsTip":true,"isOldDataToNew":true,"unLockLevel_new":[8,1]}'
+story_ending kitchen 8 2 kitchen_play.txt
+ending_again kitchen 8 2 kitchen_ending_again.txt Templates/Game/Event/Series_1/8/CellarEnding
 echo "level 1-8 played to the cellar ending: bit 2 recorded, level 9 unlocked, one LevelComplete, none the second time"

@@ -7,16 +7,11 @@
 # end screen.
 #   laboratory_continue.sh TRIWORD DATA_DIR
 set -euo pipefail
-source "$(dirname "$0")/../feel/common.bash"
+source "$(dirname "$0")/common.bash"
 
 english laboratory
-left=$(play laboratory leave_level_1_4.txt --level 1-4)
-[ "$(tail -n 1 <<<"$left")" = HomeScene ] || fail "the level was not left for home:" "$left"
-cards_left=$(sed '/^HomeScene$/d' <<<"$left")
-out=$(play laboratory continue_level_1_4.txt --level 1-4 --continue)
-cards_continued=$(sed -n "1,$(wc -l <<<"$cards_left")p" <<<"$out")
-[ "$cards_continued" = "$cards_left" ] ||
-    fail "cards before leaving and after continuing differ:" "$(diff <(echo "$cards_left") <(echo "$cards_continued"))"
-! grep -qxE 'Diary|MorseKey' <<<"$out" || fail "a panel opened again on continuing:" "$out"
-grep -qx NextLevelButton <<<"$out" || fail "the continued level did not reach its end screen:" "$out"
-echo "level 1-4 continued with the same $(wc -l <<<"$cards_left") cards and finished"
+leave laboratory 4 leave_level_1_4.txt
+continue_holding laboratory 4 continue_level_1_4.txt
+! grep -qxE 'Diary|MorseKey' <<<"$continued" || fail "a panel opened again on continuing:" "$continued"
+grep -qx NextLevelButton <<<"$continued" || fail "the continued level did not reach its end screen:" "$continued"
+echo "level 1-4 continued with the same $(wc -l <<<"$held") cards and finished"

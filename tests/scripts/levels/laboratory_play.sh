@@ -8,23 +8,14 @@
 # screen leads into the laboratory (darkroom_end_to_laboratory.txt).
 #   laboratory_play.sh TRIWORD DATA_DIR
 set -euo pipefail
-source "$(dirname "$0")/../feel/common.bash"
+source "$(dirname "$0")/common.bash"
 
 english laboratory
-out=$(play laboratory play_level_1_4.txt --level 1-4)
-[ "$(tail -n 1 <<<"$out")" = GameScene ] || fail "the level did not stay in its scene:" "$out"
+end_screen laboratory 4 play_level_1_4.txt
 grep -qx "Notes on" <<<"$out" || fail "the diary did not open on its title page:" "$out"
 grep -qx "The rest is torn out." <<<"$out" || fail "the diary did not page to its last page:" "$out"
 pages_buttons=$(sed -n '/^SheetShadow$/,/^Title$/p' <<<"$out")
 grep -qx Previous <<<"$pages_buttons" && ! grep -qx Next <<<"$pages_buttons" ||
     fail "on the last page only the previous button should show:" "$pages_buttons"
-grep -qx NextLevelButton <<<"$out" || fail "no end screen with its next-level button:" "$out"
-grep -q '"tempLevelData":""' "$data/laboratory/Data/PlayerData.json" ||
-    fail "the end screen left the level's save:" "$(cat "$data/laboratory/Data/PlayerData.json")"
-# A record that has already shown the advert notice, which would stand
-# between the end screen and the next level.
-mkdir -p "$data/darkroom/Data"
-echo '{"language":"English","isShowAdsTip":true}' >"$data/darkroom/Data/PlayerData.json"
-into=$(play darkroom darkroom_end_to_laboratory.txt --level 1-3 --event Templates/Game/Event/Public/GameEnd)
-[ "$into" = GameScene ] || fail "the darkroom's end screen did not lead into the laboratory:" "$into"
+end_screen_leads_on darkroom 3 darkroom_end_to_laboratory.txt
 echo "level 1-4 played to its end screen; the darkroom's end screen leads into it"

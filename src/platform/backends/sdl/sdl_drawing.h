@@ -29,8 +29,9 @@ public:
     SdlDrawing(const SdlDrawing&) = delete;
     SdlDrawing& operator=(const SdlDrawing&) = delete;
 
-    // Clears to black and draws the frame back to front, each command in
-    // its clip, the game's pointer last of all. When the renderer's output
+    // Clears to black (unless the frame starts with an opaque screen over
+    // an output of the canvas's size) and draws the frame back to front,
+    // each command in its clip, the game's pointer last of all. When the renderer's output
     // is not the canvas's own size (a window), a frame with a screen blur is
     // first drawn at canvas size and then stretched over the output, so
     // the blur sees the same pixels everywhere.
