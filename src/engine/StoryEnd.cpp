@@ -9,6 +9,8 @@
 #include "platform/core/time.h"
 #include "platform/text/reader_settings.h"
 #include "platform/text/terms.h"
+#include "platform/text/text_measurer.h"
+#include "platform/text/text_scale.h"
 #include "platform/ui/image.h"
 
 TW_REGISTER(StoryEnd, EventBase) {
@@ -75,23 +77,46 @@ bool StoryEnd::RecordEnding(PlayerData& record) const {
     return isNew;
 }
 
+void StoryEnd::TakePages() {
+    const std::string text = tw::Terms::Get(endingTextkey);
+    page_ = 0;
+    if (!endingText) {
+        pages_ = {text};
+        return;
+    }
+    pages_ = tw::PagesAtScale(text, endingText->settings, endingText->GetNode().LocalRect(), tw::TextMeasurer::Current(),
+                              tw::TextScaleOf(tw::ReaderSettings::Current().textSize));
+    endingText->text = pages_.front();
+}
+
 tw::Routine StoryEnd::IE_Start() {
-    if (endingText) endingText->text = tw::Terms::Get(endingTextkey);
+    TakePages();
     for (tw::Node* node : {gameUIMask.Get(), endingMask.Get(), nextBtn.Get(), btns.Get()}) Show(node, false);
     if (endingText) Show(&endingText->GetNode(), false);
     for (tw::Ref<tw::Node>& ending : endings) Show(ending.Get(), false);
     co_await tw::WaitSeconds{1};
     FadeIn(gameUIMask.Get(), gameUIMaskTweenAlpha.Get());
     while (Fading(gameUIMaskTweenAlpha)) co_await tw::NextFrame{};
-    if (endingText) {
-        Show(&endingText->GetNode(), true);
-        co_await tw::NextFrame{};  // the typing starts in the text's next update
-    }
+    if (endingText) Show(&endingText->GetNode(), true);
+    co_await IE_TypePage();
+}
+
+tw::Routine StoryEnd::IE_TypePage() {
+    if (endingText) co_await tw::NextFrame{};  // the typing starts in the text's next update
     while (textTypewriterEffect && textTypewriterEffect->IsChanging()) co_await tw::NextFrame{};
     Show(nextBtn.Get(), true);
 }
 
-void StoryEnd::Next() { StartRoutine(IE_Next()); }
+void StoryEnd::Next() {
+    if (page_ + 1 < pages_.size()) StartRoutine(IE_NextPage());
+    else StartRoutine(IE_Next());
+}
+
+tw::Routine StoryEnd::IE_NextPage() {
+    Show(nextBtn.Get(), false);
+    endingText->text = pages_[++page_];
+    co_await IE_TypePage();
+}
 
 tw::Routine StoryEnd::IE_Next() {
     Show(nextBtn.Get(), false);

@@ -45,7 +45,8 @@ public:
     // what it must but reports nothing more.
     bool completionReported = false;
 
-    // The next button: begins IE_Next.
+    // The next button: turns to the ending text's next page (IE_NextPage)
+    // while there is one, else begins IE_Next.
     void Next();
     // Plays the click and goes home.
     void OnBackToMenu();
@@ -54,6 +55,11 @@ public:
     // under gameUIMask, then shows the ending text, waits while it types,
     // and shows the next button.
     tw::Routine IE_Start();
+    // Hides the next button, types the next page of the ending text and
+    // shows the next button again. At a larger text size a long ending is
+    // read a page at a time (PagesAtScale) instead of shrinking back to the
+    // normal size to fit.
+    tw::Routine IE_NextPage();
     // Hides the next button, fades endingMask in, reveals the end type
     // (IE_ShowEndType) and shows the final buttons.
     tw::Routine IE_Next();
@@ -61,6 +67,11 @@ public:
     // shrinks it by frame time to nothing in kRevealSeconds; ends at the
     // first frame at or after that.
     tw::Routine IE_ShowEndType();
+
+    // The ending text's pages at the reader's text size (one at the normal
+    // size), and the one shown.
+    const std::vector<std::string>& Pages() const { return pages_; }
+    size_t Page() const { return page_; }
 
 protected:
     // Takes the covers' alpha tweens and the ending text's typing.
@@ -72,7 +83,13 @@ private:
     // Adds endNumber to completeStory[storyNumber]; true when it added a
     // bit that was not there.
     bool RecordEnding(PlayerData& record) const;
+    // Cuts the ending text into its pages and puts the first in endingText.
+    void TakePages();
+    // Waits for the shown page to be typed, then shows the next button.
+    tw::Routine IE_TypePage();
 
+    std::vector<std::string> pages_;
+    size_t page_ = 0;
     tw::Ref<UTweenAlpha> gameUIMaskTweenAlpha;
     tw::Ref<UTweenAlpha> endingMaskTweenAlpha;
     tw::Ref<TextTypewriterEffect> textTypewriterEffect;

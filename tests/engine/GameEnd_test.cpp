@@ -303,6 +303,34 @@ TEST_F(EndScreenTest, TheEndingPlaysTextThenEndTypeThenButtons) {
     EXPECT_EQ(Scene::Name(), "HomeScene");
 }
 
+// At the largest text size a long ending is read a page at a time, each at
+// the larger size, instead of shrinking back to the normal one to fit.
+TEST_F(EndScreenTest, AtTheLargestTextSizeALongEndingTurnsItsPages) {
+    StoryEnd* end = Make<StoryEnd>(kEndStoryEnd, EndRecordInLevel(7, 7), 7);
+    ASSERT_NE(end, nullptr);
+    tw::ReaderSettings::Set({.textSize = tw::TextSize::Largest});
+    end->endingTextkey = "FlowTest_LongEnding";
+    end->Init(nullptr, false);
+    auto shown = [](const tw::Ref<Node>& node) { return node->ActiveSelf(); };
+    ASSERT_EQ(end->Pages().size(), 2u);
+    EXPECT_EQ(end->Pages()[0] + "\n\n" + end->Pages()[1], tw::Terms::Get("FlowTest_LongEnding"));
+    Seconds(4);
+    EXPECT_EQ(end->endingText->text.rfind(end->Pages()[0], 0), 0u);
+    ASSERT_TRUE(shown(end->nextBtn));
+
+    Tap(*end->nextBtn);
+    EXPECT_FALSE(shown(end->nextBtn)) << "the next page is typed first";
+    EXPECT_FALSE(shown(end->endingMask));
+    Seconds(0.1f);
+    EXPECT_EQ(end->endingText->text.rfind(end->Pages()[1], 0), 0u);
+    Seconds(2);
+    ASSERT_TRUE(shown(end->nextBtn));
+
+    Tap(*end->nextBtn);
+    EXPECT_TRUE(shown(end->endingMask)) << "after the last page, the end type";
+    tw::ReaderSettings::Set({});
+}
+
 TEST_F(EndScreenTest, TheEndTypeIsRevealedIn0Point8Seconds) {
     StoryEnd* end = Open<StoryEnd>(kEndStoryEnd, EndRecordInLevel(7, 7), 7);
     ASSERT_NE(end, nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/frame.h"
 #include "platform/core/node.h"
@@ -110,3 +111,48 @@ TEST_F(LabelTextSizeTest, ALabelFollowsTheReadersStepWithoutBeingTouched) {
 }
 
 }  // namespace
+
+// Pages at a larger step: cut between paragraphs so that each shows at the
+// normal size times the step's factor. Lines of "aaaa bbbb" are 99 wide at
+// 20 and 129 at 26; a line is 24 high at 20 and 31.2 at 26.
+struct PagesCase {
+    const char* name;
+    TextSize step;
+    std::string text;
+    Rect box;
+    std::vector<std::string> pages;
+};
+
+void PrintTo(const PagesCase& c, std::ostream* out) { *out << c.name; }
+
+class TextPagesTest : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(TextPagesTest, ALongTextIsReadAPageAtATimeAtALargerStep) {
+    const PagesCase& c = GetParam();
+    const TextSettings settings = Fixed(20, HorizontalOverflow::Wrap);
+    const float scale = TextScaleOf(c.step);
+    const std::vector<std::string> pages = PagesAtScale(c.text, settings, c.box, DefaultTextMeasurer(), scale);
+    EXPECT_EQ(pages, c.pages);
+    if (pages.size() < 2) return;
+    TextLayout layout;
+    for (const std::string& page : pages) {
+        LayOutText(page, ScaledTextSettings(settings, scale), c.box, DefaultTextMeasurer(), layout);
+        EXPECT_EQ(layout.fontSize, 26) << page;
+    }
+}
+
+const std::string kThree = "aaaa bbbb\n\ncccc dddd\n\neeee ffff";
+constexpr Rect kFiveLines{0, 0, 200, 130};  // five lines at 20, four at 26
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TextPagesTest,
+    testing::Values(PagesCase{"NormalIsOnePage", TextSize::Normal, kThree, kFiveLines, {kThree}},
+                    PagesCase{"ATextThatFitsIsOnePage", TextSize::Largest, "aaaa bbbb\n\ncccc dddd", kFiveLines,
+                              {"aaaa bbbb\n\ncccc dddd"}},
+                    // All five lines need 156 at 26: the first two paragraphs fill 93.6.
+                    PagesCase{"CutBetweenParagraphs", TextSize::Largest, kThree, kFiveLines,
+                              {"aaaa bbbb\n\ncccc dddd", "eeee ffff"}},
+                    // One line of 26 is all the box holds: a page a paragraph.
+                    PagesCase{"APageAParagraph", TextSize::Largest, kThree, {0, 0, 200, 40},
+                              {"aaaa bbbb", "cccc dddd", "eeee ffff"}}),
+    testsupport::CaseName{});
