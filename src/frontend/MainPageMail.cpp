@@ -21,4 +21,6 @@ void MainPage::SetMail() {
     if (mails.empty() || !ReportUnsetFields(*this, {{"mailNotReadText", bool(mailNotReadText)}})) return;
     auto unread = std::count_if(mails.begin(), mails.end(), [](const MailData& mail) { return !mail.m_isOpen; });
     mailNotReadText->SetText(unread == 0 ? std::string() : std::to_string(unread));
+    // The count sits on a badge, whose face would still show with no number on it.
+    mailNotReadText->GetNode().SetActive(unread != 0);
 }

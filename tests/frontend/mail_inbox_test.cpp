@@ -253,10 +253,16 @@ TEST_F(MailInboxTest, TheCountShowsUnreadMailsAndIsEmptyAtNone) {
     page.SetMail();
     EXPECT_TRUE(page.mailObj->ActiveSelf());
     EXPECT_EQ(page.mailNotReadText->text, "2");
+    EXPECT_TRUE(page.mailNotReadText->GetNode().ActiveSelf());
     for (MailData& mail : record.mails) mail.m_isOpen = true;
     page.SetMail();
     EXPECT_TRUE(page.mailObj->ActiveSelf()) << "read mails keep the button";
     EXPECT_EQ(page.mailNotReadText->text, "");
+    EXPECT_FALSE(page.mailNotReadText->GetNode().ActiveSelf()) << "no empty badge";
+    record.mails.emplace_back();
+    page.SetMail();
+    EXPECT_EQ(page.mailNotReadText->text, "1");
+    EXPECT_TRUE(page.mailNotReadText->GetNode().ActiveSelf()) << "a new mail shows the badge again";
 }
 
 TEST_F(MailInboxTest, ReadingAMailLowersTheCountAtTheNextMainPageOpening) {
