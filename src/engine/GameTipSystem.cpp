@@ -1,11 +1,14 @@
 #include "engine/GameTipSystem.h"
 
+#include <algorithm>
+
 #include "engine/GameSystem.h"
 #include "engine/LevelTables.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/io/templates.h"
 #include "platform/text/terms.h"
+#include "platform/ui/layout_group.h"
 
 TW_REGISTER(GameTipSystem, tw::Component) {
     type.Field("tipPerent", &GameTipSystem::tipPerent);
@@ -68,6 +71,25 @@ void GameTipSystem::Open() {
         ++shown;
     }
     for (size_t k = shown; k < GameTip_Items.size(); ++k) GameTip_Items[k]->GetNode().SetActive(false);
+    FitWindow(shown);
+}
+
+void GameTipSystem::FitWindow(size_t shown) {
+    tw::Node* grid = tipPerent.Get();
+    tw::Node* window = grid ? grid->Parent() : nullptr;
+    const tw::GridLayout* layout = grid ? grid->GetComponent<tw::GridLayout>() : nullptr;
+    if (!window || !layout || layout->constraint != tw::GridLayout::Constraint::FixedColumnCount ||
+        layout->constraintCount < 1)
+        return;
+    if (madeGridHeight_ < 0) {
+        madeGridHeight_ = grid->rect.sizeDelta.y;
+        madeWindowHeight_ = window->rect.sizeDelta.y;
+    }
+    const size_t columns = static_cast<size_t>(layout->constraintCount);
+    const float rows = static_cast<float>(std::max<size_t>(1, (shown + columns - 1) / columns));
+    const float height = std::min(rows * layout->cellSize.y + (rows - 1) * layout->spacing.y, madeGridHeight_);
+    grid->rect.sizeDelta.y = height;
+    window->rect.sizeDelta.y = madeWindowHeight_ - madeGridHeight_ + height;
 }
 
 void GameTip_Item::SetData(GameTipSystem* p_system, const std::string& p_key) {

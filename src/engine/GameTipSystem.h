@@ -28,10 +28,19 @@ public:
 
     // Remembers the hub; the pool starts empty.
     void Init(GameSystem* p_gamesystem);
-    // Shows the panel with the warning and the buttons of the hint cards held.
+    // Shows the panel with the warning and the buttons of the hint cards
+    // held. The window fits the rows of buttons it shows (at least one, at
+    // most the rows it was made with), so a level with few hints has no
+    // empty half: the grid keeps its width, the window its top and margins.
     void Open();
     void Close();
     void ChangeTipText(const std::string& p_tipString);
+
+private:
+    void FitWindow(size_t shown);
+
+    float madeGridHeight_ = -1;  // the grid's and the window's heights as made
+    float madeWindowHeight_ = -1;
 };
 
 // One hint button: shows its card's label and, pressed, its hint.

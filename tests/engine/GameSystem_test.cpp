@@ -366,4 +366,23 @@ TEST_F(HintTest, TheListShowsHeldHintCardsInTableOrderAndFollowsADeletion) {
     EXPECT_EQ(Description(), "It gives light.");
 }
 
+// The window fits the rows of buttons it shows: the shipped panel's top
+// and margins take 432, a row of buttons 88 with 16 between rows.
+TEST_F(HintTest, TheWindowFitsTheRowsOfButtonsItShows) {
+    ASSERT_TRUE(StartLevel());
+    const Node& window = *Node::FindInScene("Canvas/GameTip/Panel/Window");
+    Reply("I", "Look", "Door");  // Coin
+    OpenHints();
+    ASSERT_EQ(ShownButtons().size(), 3u);
+    EXPECT_FLOAT_EQ(window.rect.sizeDelta.y, 432 + 88 * 2 + 16);
+    Tap(*Node::FindInScene("Canvas/GameTip/Panel/Window/CloseButton"));
+
+    Tap(CopyIn(1)->GetNode());
+    TapCard("Open");
+    UntilSettled();  // I_Open_Door takes Door
+    OpenHints();
+    ASSERT_EQ(ShownButtons().size(), 2u);
+    EXPECT_FLOAT_EQ(window.rect.sizeDelta.y, 432 + 88);
+}
+
 }  // namespace
