@@ -116,11 +116,8 @@ void SdlDrawing::ClipTo(const DrawCommand& command) {
         Unclip();
         return;
     }
-    // Canvas units (y up) to renderer pixels (y down), edges to the nearest pixel.
-    const Rect& c = command.clip;
-    int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width));
-    int y0 = static_cast<int>(std::lround(Screen::kPixelHeight - c.y - c.height)), y1 = static_cast<int>(std::lround(Screen::kPixelHeight - c.y));
-    int rect[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect pixels = PixelClip(command.clip);
+    int rect[4] = {pixels.x, pixels.y, std::max(0, pixels.w), std::max(0, pixels.h)};
     if (clipped_ && std::equal(rect, rect + 4, clip_)) return;
     std::copy(rect, rect + 4, clip_);
     clipped_ = true;

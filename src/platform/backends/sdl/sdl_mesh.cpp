@@ -52,6 +52,13 @@ SDL_Color ToSdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+SDL_Rect PixelClip(const Rect& c) {
+    int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width));
+    int y0 = static_cast<int>(std::lround(Screen::kPixelHeight - c.y - c.height));
+    int y1 = static_cast<int>(std::lround(Screen::kPixelHeight - c.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool DrawsWholePixels(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     float x = 0, y = 0;

@@ -19,6 +19,10 @@ namespace tw {
 
 SDL_Color ToSdlColor(Color color);
 
+// A clip in canvas units (y up) as renderer pixels (y down), each edge to
+// the nearest pixel: what the drawing cuts a command by.
+SDL_Rect PixelClip(const Rect& clip);
+
 // Whether `renderer` is SDL's software renderer drawing one canvas unit to
 // one pixel, where plain shapes are filled pixel-exact.
 bool DrawsWholePixels(SDL_Renderer* renderer);

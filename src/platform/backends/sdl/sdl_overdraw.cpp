@@ -1,10 +1,8 @@
 #include "platform/backends/sdl/sdl_overdraw.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/backends/sdl/sdl_mesh.h"
-#include "platform/core/scene.h"
 #include "platform/render/draw_list.h"
 
 namespace tw {
@@ -14,15 +12,6 @@ namespace {
 bool IsOpaqueFace(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::Quad && c.picture.empty() && (!c.fill.filled || c.fill.amount >= 1) &&
            ToSdlColor(c.color).a == 255;
-}
-
-// The command's clip in renderer pixels, edges to the nearest pixel, as
-// the drawing cuts it.
-SDL_Rect PixelClip(const Rect& c) {
-    int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width));
-    int y0 = static_cast<int>(std::lround(Screen::kHeight - c.y - c.height));
-    int y1 = static_cast<int>(std::lround(Screen::kHeight - c.y));
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
